@@ -1,0 +1,7 @@
+#include "platform/runtime/Event.h"
+
+namespace platform {
+
+Event::~Event() = default;
+
+}  // namespace platform

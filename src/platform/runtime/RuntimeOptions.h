@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Geometry.h"
+
+namespace platform {
+
+/// How one run of the app is set up.
+struct RuntimeOptions {
+    /// On the virtual clock there is no window and no sound device.
+    Clock::Kind clock = Clock::Kind::virtualTime;
+    /// Without one, each run draws different random numbers.
+    std::optional<std::uint64_t> seed;
+    Size screenSize{1280, 720};
+
+    /// Where the app's own files lie, and where it may write.
+    std::string appDirectory;
+    std::string storageDirectory;
+    /// The XML text of the application descriptor.
+    std::string descriptor;
+
+    /// Receives each line of the trace channel.
+    std::function<void(std::string_view)> onTrace;
+    /// Receives each error that no code caught. Without it they go to standard error.
+    std::function<void(const std::exception&)> onUncaughtError;
+};
+
+}  // namespace platform
