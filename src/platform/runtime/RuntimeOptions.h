@@ -13,11 +13,18 @@ namespace platform {
 
 /// How one run of the app is set up.
 struct RuntimeOptions {
+    /// A finger has a position only while it is down; a mouse always has one.
+    enum class Pointer { touch, mouse };
+
     /// On the virtual clock there is no window and no sound device.
     Clock::Kind clock = Clock::Kind::virtualTime;
     /// Without one, each run draws different random numbers.
     std::optional<std::uint64_t> seed;
     Size screenSize{1280, 720};
+    /// Fill the display, whose size then takes the place of `screenSize`.
+    bool isFullScreen = false;
+    Pointer pointer = Pointer::touch;
+    bool offersSecondWindow = false;
 
     /// Where the app's own files lie, and where it may write.
     std::string appDirectory;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/runtime/Geometry.h"
+
+namespace platform::classic {
+class Pixels;
+}
+
+namespace platform::gpu {
+
+/// A picture for the GPU, without mipmaps. It keeps its pixels, which go to the device when they are first
+/// drawn, and again after the device was lost.
+class Texture {
+public:
+    static std::shared_ptr<Texture> fromPixels(classic::Pixels pixels);
+
+    /// The size of the pixels, whatever the frame.
+    int width() const { return _size.width; }
+    int height() const { return _size.height; }
+
+    /// The larger picture that this one was trimmed from, in this one's coordinates: an image draws the
+    /// pixels at (-frame.x, -frame.y) and takes the frame's size as its own.
+    const std::optional<Rect>& frame() const { return _frame; }
+    void setFrame(const Rect& frame) { _frame = frame; }
+
+    /// Null once disposed.
+    const std::shared_ptr<const classic::Pixels>& pixels() const { return _pixels; }
+    /// Frees the pixels. Images that still have the texture show nothing.
+    void dispose() { _pixels.reset(); }
+
+private:
+    std::shared_ptr<const classic::Pixels> _pixels;
+    Size _size;
+    std::optional<Rect> _frame;
+};
+
+}  // namespace platform::gpu

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/runtime/Geometry.h"
+
+namespace platform {
+
+/// What the device and the runtime say of themselves.
+struct SystemFacts {
+    std::string manufacturer;
+    /// A language code such as "en".
+    std::string language;
+    std::string os;
+    std::string playerType;
+    std::string version;
+    Size screenResolution;
+    double screenDpi = 0;
+    double pixelAspectRatio = 1;
+    /// Whether this is a debugging build.
+    bool isDebugger = false;
+};
+
+SystemFacts systemFacts();
+
+/// The bytes of memory that the program occupies.
+std::size_t memoryInUse();
+
+}  // namespace platform
