@@ -1,0 +1,51 @@
+#include "platform/storage/FileDescriptor.h"
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+[[noreturn]] void fail(std::string_view name) {
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), std::string(name));
+}
+
+}  // namespace
+
+FileDescriptor::FileDescriptor(int descriptor, std::string_view name) : _descriptor(descriptor) {
+    if (descriptor < 0) fail(name);
+    _name = name;
+}
+
+FileDescriptor::~FileDescriptor() {
+    close(_descriptor);
+}
+
+std::string FileDescriptor::readAll() const {
+    std::string bytes;
+    std::array<char, 65536> block{};
+    while (const ssize_t count = TEMP_FAILURE_RETRY(read(_descriptor, block.data(), block.size()))) {
+        if (count < 0) fail(_name);
+        bytes.append(block.data(), static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
+void FileDescriptor::writeAll(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(write(_descriptor, bytes.data(), bytes.size()));
+        if (count < 0) fail(_name);
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+}
+
+void FileDescriptor::sync() const {
+    // EINVAL: this file system has nothing to sync for such a file.
+    if (fsync(_descriptor) != 0 && errno != EINVAL) fail(_name);
+}
+
+}  // namespace platform

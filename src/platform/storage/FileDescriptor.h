@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// Owns an open file. Every failure is a std::system_error that carries the file's name.
+class FileDescriptor {
+public:
+    /// Takes the result of `open` or the like, and throws if that failed.
+    FileDescriptor(int descriptor, std::string_view name);
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor();
+
+    int get() const { return _descriptor; }
+    std::string readAll() const;
+    void writeAll(std::string_view bytes) const;
+    void sync() const;
+
+private:
+    int _descriptor;
+    std::string _name;
+};
+
+}  // namespace platform
