@@ -1,2 +1,0 @@
-score 0 0 GameBackgroundMusic.abc
-music -24 160 112

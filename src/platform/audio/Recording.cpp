@@ -1,0 +1,9 @@
+#include "platform/audio/Recording.h"
+
+#include "platform/audio/VorbisDecoder.h"
+
+namespace platform {
+
+Recording::Recording(std::string bytes) : _bytes(std::move(bytes)), _length(VorbisDecoder(_bytes).length()) {}
+
+}  // namespace platform
