@@ -8,10 +8,10 @@ namespace platform {
 /// News from the native side of an extension.
 class StatusEvent : public Event {
 public:
-    static constexpr EventType<StatusEvent> STATUS{"status"};
+    static constexpr EventType<StatusEvent> kStatus{"status"};
 
     StatusEvent(std::string code, std::string level)
-        : Event(STATUS), code(std::move(code)), level(std::move(level)) {}
+        : Event(kStatus), code(std::move(code)), level(std::move(level)) {}
 
     std::string code;
     std::string level;
