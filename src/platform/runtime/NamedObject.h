@@ -1,6 +1,6 @@
 #pragma once
 
-#include <tuple>
+#include <utility>
 
 #include "platform/runtime/Value.h"
 
@@ -46,19 +46,21 @@ private:
     template <class Result, class... Parameters>
     void defineTyped(std::string_view name, std::function<Result(Parameters...)> function,
                      const Value::List& defaults) {
-        auto operation = [function = std::move(function)]([[maybe_unused]] const Value::List& arguments) {
-            [[maybe_unused]] std::size_t next = 0;
-            // Braces, because they convert the arguments from left to right.
-            std::tuple<std::decay_t<Parameters>...> converted{
-                arguments[next++].template to<std::decay_t<Parameters>>()...};
-            if constexpr (std::is_void_v<Result>) {
-                std::apply(function, converted);
-                return Value();
-            } else {
-                return Value(std::apply(function, converted));
-            }
+        auto operation = [function = std::move(function)](const Value::List& arguments) {
+            return invoke(function, arguments, std::index_sequence_for<Parameters...>());
         };
         define(name, {{}, {}, std::move(operation), sizeof...(Parameters), defaults});
+    }
+
+    template <class Result, class... Parameters, std::size_t... index>
+    static Value invoke(const std::function<Result(Parameters...)>& function, const Value::List& arguments,
+                        std::index_sequence<index...>) {
+        if constexpr (std::is_void_v<Result>) {
+            function(arguments[index].template to<std::decay_t<Parameters>>()...);
+            return {};
+        } else {
+            return function(arguments[index].template to<std::decay_t<Parameters>>()...);
+        }
     }
 
     void define(std::string_view name, Member member);
