@@ -1,0 +1,2 @@
+score 0 0 GameBackgroundMusic.abc
+music -24 160 112
