@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/classic/Pixels.h"
+
+namespace platform::classic {
+
+class Stage;
+
+/// The stage's picture, in screen pixels, to be laid over the GPU display list. Only what has changed is
+/// rasterised again.
+class StageOverlay {
+public:
+    explicit StageOverlay(const Stage& stage) : _stage(stage) {}
+
+    /// Brings the picture up to date and returns the rectangle around the pixels that changed.
+    PixelRect update();
+
+    /// As large as the screen, but without any pixels until something has been shown.
+    const Pixels& pixels() const { return _pixels; }
+    /// The picture is transparent outside this rectangle, which is empty when the stage shows nothing.
+    PixelRect inked() const { return _inked; }
+
+private:
+    /// One thing that is painted, with all that decides its pixels.
+    struct Mark {
+        std::uint64_t stamp;
+        Matrix transform;
+        double alpha;
+        PixelRect area;
+
+        bool operator==(const Mark&) const = default;
+    };
+
+    void collectMarks(const DisplayObject& object, const Matrix& transform, std::vector<Mark>& marks) const;
+    static PixelRect difference(const std::vector<Mark>& before, const std::vector<Mark>& after);
+
+    const Stage& _stage;
+    Pixels _pixels;
+    PixelRect _inked;
+    std::vector<Mark> _marks;
+    std::uint64_t _treeStamp = 0;
+    Matrix _stageToScreen;
+    Size _screenSize;
+};
+
+}  // namespace platform::classic
