@@ -6,6 +6,7 @@
 
 #include "platform/runtime/EventDispatcher.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/FramePacer.h"
 #include "platform/runtime/Geometry.h"
 
 namespace platform {
@@ -16,9 +17,7 @@ class Stage;
 }  // namespace classic
 
 class DeviceInput;
-class FramePacer;
 class Screen;
-class ScreenLayer;
 
 /// The app on its device: the main stage, its window and its frames, which begin when the application is
 /// first asked for. On the virtual clock there is no window, and nothing is rendered unless asked for.
@@ -34,14 +33,15 @@ public:
     ~Application() override;
 
     classic::Stage& stage() const;
-    DeviceInput& input() const { return *_input; }
+    DeviceInput& input() const;
 
     /// Ends the run, with exit code 0, once the running task has returned.
     void exit();
 
     /// The screen in pixels: the window as it was opened, whatever the player has made of it since.
     Size fullScreenSize() const;
-    /// Resizes the window, and the screen with it. A window that fills the display stays as it is.
+    /// Resizes the window, and the screen with it. Does nothing for a size that is not usable, or when
+    /// the window fills the display.
     void setWindowSize(Size size);
 
     bool keepsAwake() const { return _keepsAwake; }
@@ -58,13 +58,16 @@ public:
 
     /// For the platform's own displays, windows and tools.
     Screen& screen() const { return *_screen; }
+    /// The screen takes part in the frames for as long as someone else holds it too.
+    void addScreen(std::shared_ptr<Screen> screen) { _otherScreens.push_back(std::move(screen)); }
 
 private:
+    void scheduleFrame();
     void runFrame();
 
     std::unique_ptr<Screen> _screen;
-    std::unique_ptr<DeviceInput> _input;
-    std::unique_ptr<FramePacer> _pacer;
+    std::vector<std::shared_ptr<Screen>> _otherScreens;
+    FramePacer _pacer;
     EventLoop::Task _frameTask{[this] { runFrame(); }};
     std::uint64_t _frameCount = 0;
     bool _keepsAwake = false;

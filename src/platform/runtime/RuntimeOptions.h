@@ -11,6 +11,14 @@
 
 namespace platform {
 
+constexpr int kShortestScreenSide = 64;
+constexpr int kLongestScreenSide = 8192;
+
+constexpr bool isUsableScreenSize(Size size) {
+    return size.width >= kShortestScreenSide && size.width <= kLongestScreenSide &&
+           size.height >= kShortestScreenSide && size.height <= kLongestScreenSide;
+}
+
 /// How one run of the app is set up.
 struct RuntimeOptions {
     /// A finger has a position only while it is down; a mouse always has one.

@@ -29,9 +29,12 @@ public:
     void activate();
 
 private:
-    void onDomainStop() override;
+    void hide();
+    void onDomainStop() override { hide(); }
+    void onDomainRelease() override { _screen.reset(); }
 
-    std::unique_ptr<Screen> _screen;
+    std::string _title;
+    std::shared_ptr<Screen> _screen;
 };
 
 }  // namespace platform

@@ -1,0 +1,21 @@
+#include "platform/runtime/Signals.h"
+
+#include <atomic>
+#include <csignal>
+
+namespace platform {
+namespace {
+
+std::atomic<bool> isSignalled = false;
+
+}  // namespace
+
+void closeOnSignals() {
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { isSignalled = true; });
+}
+
+bool takeCloseSignal() {
+    return isSignalled.exchange(false);
+}
+
+}  // namespace platform

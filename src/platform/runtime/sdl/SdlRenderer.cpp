@@ -1,0 +1,182 @@
+#include "platform/runtime/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+using classic::PixelRect;
+using classic::Pixels;
+
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr std::uint32_t kOpaque = 0xFF000000;
+
+// The colours of every texture are premultiplied, so that filtering never darkens a transparent edge.
+SDL_BlendMode premultiplied(BlendMode mode) {
+    const SDL_BlendFactor kept =
+        mode == BlendMode::add ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      kept, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect toSdl(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+int pitchOf(const Pixels& pixels) {
+    return pixels.width() * static_cast<int>(sizeof(std::uint32_t));
+}
+
+void copyToTexture(const Pixels& pixels, const PixelRect& area, SDL_Texture* texture) {
+    if (area.isEmpty()) return;
+    const SDL_Rect rect = toSdl(area);
+    SDL_UpdateTexture(texture, &rect, &pixels.data()[area.y * pixels.width() + area.x], pitchOf(pixels));
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window& window)
+    : _renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)) {
+    if (!_renderer) throwSdlError("cannot draw with OpenGL");
+}
+
+Size SdlRenderer::outputSize() const {
+    Size size;
+    SDL_GetWindowSizeInPixels(SDL_RenderGetWindow(_renderer.get()), &size.width, &size.height);
+    return size;
+}
+
+Rect SdlRenderer::areaOf(Size pictureSize) const {
+    const Size output = outputSize();
+    const double scale =
+        std::min(1.0 * output.width / pictureSize.width, 1.0 * output.height / pictureSize.height);
+    const double width = std::max(1.0, std::round(pictureSize.width * scale));
+    const double height = std::max(1.0, std::round(pictureSize.height * scale));
+    return {std::floor((output.width - width) / 2), std::floor((output.height - height) / 2), width, height};
+}
+
+void SdlRenderer::show(const Picture& picture) {
+    draw(picture);
+    if (_canvas) {
+        SDL_SetRenderTarget(_renderer.get(), nullptr);
+        clear(0);
+        const SDL_Rect area = toSdl(PixelRect::around(areaOf(picture.size)));
+        setSmoothing(*_canvas, Smoothing::bilinear);
+        SDL_RenderCopy(_renderer.get(), _canvas.get(), nullptr, &area);
+    }
+    SDL_RenderPresent(_renderer.get());
+}
+
+Pixels SdlRenderer::capture(const Picture& picture) {
+    draw(picture);
+    Pixels pixels(picture.size.width, picture.size.height);
+    const SDL_Rect all = toSdl(pixels.rect());
+    const int result =
+        SDL_RenderReadPixels(_renderer.get(), &all, kPixelFormat, pixels.data().data(), pitchOf(pixels));
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    if (result != 0) throwSdlError("cannot read the screen");
+    for (std::uint32_t& pixel : pixels.data()) pixel |= kOpaque;
+    return pixels;
+}
+
+void SdlRenderer::finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(_renderer.get(), &corner, kPixelFormat, &pixel, sizeof pixel);
+}
+
+void SdlRenderer::draw(const Picture& picture) {
+    std::erase_if(_uploads, [](const auto& entry) { return entry.second.source.expired(); });
+    if (picture.size == outputSize()) {
+        _canvas.reset();
+    } else {
+        fitTexture(_canvas, picture.size, SDL_TEXTUREACCESS_TARGET);
+    }
+    SDL_SetRenderTarget(_renderer.get(), _canvas.get());
+
+    clear(picture.background);
+    for (const Quad& quad : picture.quads) drawQuad(quad);
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    drawOverlay(picture);
+}
+
+void SdlRenderer::drawQuad(const Quad& quad) {
+    const Placement& placement = quad.placement;
+    const Rect own = quad.pixels->rect().toRect();
+    const Rect area = placement.matrix.apply(own);
+    if (!std::isfinite(area.width + area.height) || area.intersected(placement.clip).isEmpty()) return;
+    const Upload& upload = uploadOf(quad.pixels);
+    if (!upload.texture) return;
+
+    // Blending a backdrop is a large share of a frame when the processor does the drawing.
+    const bool hidesAll = upload.isOpaque && placement.alpha == 1 && placement.blendMode == BlendMode::normal;
+    SDL_SetTextureBlendMode(upload.texture.get(),
+                            hidesAll ? SDL_BLENDMODE_NONE : premultiplied(placement.blendMode));
+    setSmoothing(*upload.texture, quad.smoothing);
+    const SDL_Rect clip = toSdl(PixelRect::around(placement.clip));
+    SDL_RenderSetClipRect(_renderer.get(), &clip);
+
+    const auto level = static_cast<Uint8>(std::lround(placement.alpha * 255));
+    const auto corner = [&](float u, float v) {
+        const Point point = placement.matrix.apply(Point{u * own.width, v * own.height});
+        return SDL_Vertex{
+            {static_cast<float>(point.x), static_cast<float>(point.y)}, {level, level, level, level}, {u, v}};
+    };
+    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer.get(), upload.texture.get(), corners.data(), corners.size(),
+                       kTriangles.data(), kTriangles.size());
+}
+
+void SdlRenderer::drawOverlay(const Picture& picture) {
+    const Pixels& pixels = picture.overlay;
+    if (pixels.rect().isEmpty()) return;
+    const bool isNew = fitTexture(_overlay, {pixels.width(), pixels.height()}, SDL_TEXTUREACCESS_STATIC);
+    copyToTexture(pixels, isNew ? pixels.rect() : picture.changed.intersected(pixels.rect()), _overlay.get());
+    if (picture.inked.isEmpty()) return;
+
+    const SDL_Rect inked = toSdl(picture.inked);
+    SDL_SetTextureBlendMode(_overlay.get(), premultiplied(BlendMode::normal));
+    SDL_RenderCopy(_renderer.get(), _overlay.get(), &inked, &inked);
+}
+
+void SdlRenderer::clear(std::uint32_t color) {
+    SDL_SetRenderDrawColor(_renderer.get(), static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                           static_cast<Uint8>(color), SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(_renderer.get());
+}
+
+void SdlRenderer::setSmoothing(SDL_Texture& texture, Smoothing smoothing) {
+    const SDL_ScaleMode wanted = smoothing == Smoothing::none ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current = wanted;
+    SDL_GetTextureScaleMode(&texture, &current);
+    if (current == wanted) return;
+    // The mode belongs to the texture, and would also change what is still queued.
+    SDL_RenderFlush(_renderer.get());
+    SDL_SetTextureScaleMode(&texture, wanted);
+}
+
+const SdlRenderer::Upload& SdlRenderer::uploadOf(const std::shared_ptr<const Pixels>& pixels) {
+    const auto [entry, isNew] = _uploads.try_emplace(pixels.get());
+    Upload& upload = entry->second;
+    if (isNew) {
+        upload.source = pixels;
+        upload.isOpaque = std::ranges::all_of(pixels->data(), [](auto pixel) { return pixel >= kOpaque; });
+        fitTexture(upload.texture, {pixels->width(), pixels->height()}, SDL_TEXTUREACCESS_STATIC);
+        copyToTexture(*pixels, pixels->rect(), upload.texture.get());
+    }
+    return upload;
+}
+
+// Returns whether the texture had to be made anew. It is null when the device refuses the size.
+bool SdlRenderer::fitTexture(SdlHandle<SDL_Texture>& texture, Size size, SDL_TextureAccess access) {
+    Size current;
+    if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &current.width, &current.height);
+    if (current == size) return false;
+    texture.reset(SDL_CreateTexture(_renderer.get(), kPixelFormat, access, size.width, size.height));
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/runtime/Window.h"
+#include "platform/runtime/sdl/SdlHandle.h"
+
+namespace platform {
+
+/// Draws pictures into a window with premultiplied blending. Pixels go to the device when they are first
+/// drawn and leave it when nobody holds them any more.
+class SdlRenderer {
+public:
+    /// Throws std::runtime_error.
+    explicit SdlRenderer(SDL_Window& window);
+
+    Size outputSize() const;
+    /// The pixels of the window that a picture of this size covers.
+    Rect areaOf(Size pictureSize) const;
+
+    void show(const Picture& picture);
+    classic::Pixels capture(const Picture& picture);
+    /// Returns when the device has done all that it was given.
+    void finish();
+
+private:
+    struct Upload {
+        // Also keeps the key's address from being used again.
+        std::weak_ptr<const classic::Pixels> source;
+        SdlHandle<SDL_Texture> texture;
+        bool isOpaque = false;
+    };
+
+    void draw(const Picture& picture);
+    void drawQuad(const Quad& quad);
+    void drawOverlay(const Picture& picture);
+    void clear(std::uint32_t color);
+    void setSmoothing(SDL_Texture& texture, Smoothing smoothing);
+    const Upload& uploadOf(const std::shared_ptr<const classic::Pixels>& pixels);
+    bool fitTexture(SdlHandle<SDL_Texture>& texture, Size size, SDL_TextureAccess access);
+
+    SdlHandle<SDL_Renderer> _renderer;
+    std::unordered_map<const classic::Pixels*, Upload> _uploads;
+    SdlHandle<SDL_Texture> _overlay;
+    /// Where the picture is drawn first when the window has another size.
+    SdlHandle<SDL_Texture> _canvas;
+};
+
+}  // namespace platform
