@@ -62,6 +62,7 @@ private:
     void runDueCalls();
     void leaveScreen();
     Matrix stageToNative() const;
+    void placeOverlay();
 
     void advance(Duration passedTime) override;
     void draw(const Matrix& stageToScreen, std::vector<Quad>& quads) override;
