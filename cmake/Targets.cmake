@@ -5,6 +5,11 @@
 # against the direction of the links does not compile.
 function(mirelop_add_folder target)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    # Beside a library, main.cpp is the program that is made from it.
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "EXECUTABLE")
+        list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    endif()
     target_sources(${target} PRIVATE ${sources})
 
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
