@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "platform/classic/SymbolLibrary.h"
+#include "platform/runtime/Timer.h"
+#include "zelkova/ZelAtlas.h"
+#include "zelkova/signals/ZelTypedSignal.h"
+
+namespace zelkova {
+
+/// Bakes a queue of symbols and pictures into the animation cache, a few at a step, and pauses between
+/// the steps so that a loading screen can show the progress. Its listeners may destroy or free it.
+///
+/// A key that is left out is the symbol's name or the file's path. Adding a key again replaces its entry
+/// and queues it once more.
+class ZelAssetLoader {
+public:
+    using Key = std::optional<std::string>;
+
+    ZelAssetLoader();
+
+    void addClip(const platform::classic::SymbolLibrary& library, std::string_view symbol,
+                 const Key& key = {});
+    void addClips(const platform::classic::SymbolLibrary& library, std::span<const std::string_view> symbols);
+    void addGraphic(const platform::EmbeddedFile& picture, const Key& key = {}, int frameWidth = 0,
+                    int frameHeight = 0, double originX = 0, double originY = 0);
+    /// Caches nothing by itself. A key that already holds an atlas keeps it.
+    void addAtlas(const platform::EmbeddedFile& picture, std::string xml, const Key& key = {});
+    void addAtlasA(const platform::EmbeddedFile& picture, const platform::EmbeddedFile& xml,
+                   const Key& key = {});
+    /// The atlas must have been queued before.
+    void addGraphicFromAtlas(std::string atlasKey, const std::string& key, std::string framePrefix = "",
+                             double originX = 0, double originY = 0);
+
+    /// Runs the first step within the call. With an empty queue, or during a run, it only dispatches
+    /// `eventComplete`. An entry that throws ends the run and stays in the queue, with those behind it.
+    void start();
+    void destroy();
+
+    int countPerStep() const { return _countPerStep; }
+    /// Throws std::invalid_argument for less than 1.
+    void setCountPerStep(int count);
+
+    ZelTypedSignal<ZelAssetLoader&> eventStart;
+    /// After every step but the last, with the fraction that is done.
+    ZelTypedSignal<ZelAssetLoader&, double> eventProcess;
+    ZelTypedSignal<ZelAssetLoader&> eventComplete;
+
+private:
+    using Entry = std::function<void(const std::string& key)>;
+
+    void add(const std::string& key, Entry entry);
+    void step();
+    void processBatch();
+
+    ZelStorage<Entry> _entries;
+    ZelStorage<std::shared_ptr<ZelAtlas>> _atlases;
+    std::vector<std::string> _queue;
+    std::size_t _position = 0;
+    int _countPerStep = 10;
+    /// Set during a run. It tells a caller up the stack whether a listener has ended the loader.
+    std::shared_ptr<std::monostate> _run;
+    platform::Timer _pause;
+};
+
+}  // namespace zelkova

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/classic/MouseEvent.h"
+#include "zelkova/ZelButtonState.h"
+#include "zelkova/ZelPoint.h"
+#include "zelkova/signals/ZelTypedSignal.h"
+
+namespace zelkova {
+
+class ZelActor;
+class ZelCamera;
+
+/// The pointer, as a state that holds for a whole frame. As a point it is the pointer's world position.
+class ZelMouse : public ZelPoint {
+public:
+    /// The values of `slider`.
+    static constexpr int kStill = -1;
+    static constexpr int kMoving = 0;
+
+    ZelMouse();
+
+    void destroy() {}
+
+    /// Gives the cursor actor a cached animation; the first one is its default.
+    void makeCursor(const std::string& animation, int offsetX = 0, int offsetY = 0);
+    void show();
+    void hide();
+    /// Without a name, back to the default.
+    void changeCursor(const std::optional<std::string>& animation = {});
+
+    /// In pixels from the corner of the design area. Null stands for the current camera.
+    ZelPoint getScreenPosition(const ZelCamera* camera = nullptr) const;
+    ZelPoint getWorldPosition(const ZelCamera* camera = nullptr) const;
+
+    /// Once a frame, with the pointer's position on the stage.
+    void update(double stageX, double stageY);
+    void draw();
+    void reset();
+
+    bool isDown() const { return _button.isDown(); }
+    bool isPressed() const { return _button.isPressed(); }
+    bool isReleased() const { return _button.isReleased(); }
+    /// A turn reads for two frames.
+    bool isWheelDown() const { return _currentWheel < 0; }
+    bool isWheelUp() const { return _currentWheel > 0; }
+    /// How many presses have begun, which tells one from the next.
+    unsigned pressCount() const { return _pressCount; }
+
+    void mouseDownHandler(const platform::classic::MouseEvent& event);
+    void mouseUpHandler(const platform::classic::MouseEvent& event);
+    void mouseWheelHandler(const platform::classic::MouseEvent& event);
+
+    /// The screen positions of the last three frames at most, oldest first.
+    std::vector<ZelPoint> lastPositions;
+    /// Whether the pointer moves, with or without its button.
+    int slider = kMoving;
+    /// Where the last press was dispatched.
+    std::weak_ptr<platform::EventDispatcher> target;
+    int wheelDelta = 0;
+    int screenX = 0;
+    int screenY = 0;
+    std::shared_ptr<ZelActor> cursor;
+    std::optional<std::string> defCursorAnim;
+
+    /// As the events arrive, between frames.
+    ZelTypedSignal<> eventDown;
+    ZelTypedSignal<> eventUp;
+
+private:
+    void updateSwipe();
+    void updateCursor();
+    void updateWheel();
+
+    ZelPoint _globalScreenPos;
+    ZelPoint _cursorOffset;
+    ZelButtonState _button;
+    unsigned _pressCount = 0;
+    int _currentWheel = 0;
+    int _lastWheel = 0;
+};
+
+}  // namespace zelkova
