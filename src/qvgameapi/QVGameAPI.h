@@ -1,0 +1,154 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/EventDispatcher.h"
+#include "qvgameapi/CoinsAPI.h"
+#include "qvgameapi/GamedataAPI.h"
+#include "qvgameapi/events/QVGameEvent.h"
+
+namespace platform {
+class ModuleContext;
+namespace classic {
+class Stage;
+}
+}  // namespace platform
+
+namespace qvgameapi {
+
+/// The game's only door to its container: commands and named operations go out through it, and the
+/// container's messages arrive on it as events.
+///
+/// The class-level operations throw std::logic_error while there is no instance. Every crossing is a plain
+/// call, and they nest: `requestQuit` returns with the client already disposed.
+class QVGameAPI : public ::platform::EventDispatcher {
+public:
+    using Listener = ::platform::Listener<QVGameEvent>;
+    using Text = std::optional<std::string>;
+
+    static constexpr std::string_view VERSION = "0.1.3";
+    static constexpr std::string_view STAT_TYPE_MIN = "min";
+    static constexpr std::string_view STAT_TYPE_MAX = "max";
+    static constexpr std::string_view STAT_TYPE_REPLACE = "replace";
+
+    /// Enters this class in the module's registry, where the container looks for it. For the module's entry.
+    static void registerClass(::platform::ModuleContext& context);
+
+    /// The id is in lower case, without blanks.
+    static std::shared_ptr<QVGameAPI> create(::platform::classic::Stage& stage, std::string gameId);
+    static std::shared_ptr<QVGameAPI> getInstance();
+    /// Only for `create`; it throws for anyone else.
+    QVGameAPI(::platform::classic::Stage& stage, std::string gameId);
+
+    /// Listeners stay until they are removed or the client is disposed.
+    static void addEventListener(QVGameEvent::Type type, const Listener& listener,
+                                 ::platform::ListenerOptions options = {});
+    void removeEventListener(std::string_view type, const ::platform::AnyListener& listener,
+                             bool useCapture = false);
+    /// Leaves the client's own record of the listener in place.
+    void removeSuperListener(std::string_view type, const ::platform::AnyListener& listener,
+                             bool useCapture = false);
+
+    /// The game's half of the handshake. Messages that come before it are dropped.
+    static void gameReady();
+    bool isContainerReady() const;
+
+    // Commands. They throw std::logic_error until the container has bound the client.
+
+    static void log(const std::string& text) { send("qvLog", {text}); }
+    static void setFrameRate(double rate) { send("qvSetFrameRate", {rate}); }
+    static void setStageQuality(const std::string& quality) { send("qvSetStageQuality", {quality}); }
+    static void changeProfile() { send("qvChangeProfile"); }
+    static void openAppPurchasePage(const std::string& packageId) {
+        getInstance()->openAppPurchagePage(packageId);
+    }
+    static void showAd(double x, double y) { send("qvShowAd", {x, y}); }
+    static void removeAd() { send("qvRemoveAd"); }
+    static void showNextAd() { send("qvShowNextAd"); }
+    static void customCommand(const std::string& name) { send("customCommand", {name}); }
+    static void showMoreGames() { send("qvRequestShowMoreGames"); }
+    static void requestPause() { send("qvRequestPauseGame"); }
+    static void requestResume() { send("qvRequestResumeGame"); }
+    static void requestQuit() { send("qvRequestQuitGame"); }
+    void openAppPurchagePage(const std::string& packageId) {
+        containerDispatch("openAppPurchasePage", {packageId});
+    }
+    void showLeaderboard(const std::string& board) { containerDispatch("qvShowLeaderBoard", {board}); }
+    /// Throws std::invalid_argument for a type that is none of the three.
+    void submitStat(const std::string& name, std::int32_t value, bool flag = true,
+                    std::string_view type = STAT_TYPE_MAX);
+
+    // Operations by name. Where the container has no answer they give false or no text.
+
+    static bool isPackageInstalled(const std::string& packageId);
+    static bool usingGameServices() { return call("usingGameServices").toBool(); }
+    static Text getGameServicesName() { return call("getGameServicesName").to<Text>(); }
+    static void displayScoreboard(const std::string& board) { call("displayScoreboard", {board}); }
+    static void hideScoreboard() { call("hideScoreboard"); }
+    static void submitScore(const std::string& board, double score, const std::string& data) {
+        call("submitScore", {board, score, data});
+    }
+    static void grantAchievement(const std::string& id) { call("grantAchievement", {id}); }
+    static void showAchievements() { call("showAchievements"); }
+    static bool hasAchievement(const std::string& id) { return call("hasAchievement", {id}).toBool(); }
+    static void initChartBoost(const std::string& appId, const std::string& signature) {
+        call("initChartBoost", {appId, signature});
+    }
+    static void chartBoostShowInterstitial(const std::string& location = "") {
+        call("chartBoostShowInterstitial", {location});
+    }
+    static void chartBoostShowMoreApps() { call("chartBoostShowMoreApps"); }
+    static void show3rdPartyAd(const std::string& placement = "", const std::string& extra = "") {
+        call("showAdvertisement", {placement, extra});
+    }
+    static Text getFilePath(const std::string& fileName);
+    static void initPocketChange(const std::string& appId) { call("initPocketChange", {appId}); }
+    static void showRewardScreen() { call("showRewardScreen"); }
+    static void showShopScreen() { call("showShopScreen"); }
+    static void showMorePocketChangeGames() { call("showMorePocketChangeGames"); }
+    static void showRewardsOverlay(const std::string& first, const std::string& second) {
+        call("showRewardsOverlay", {first, second});
+    }
+    static void hideRewardsOverlay() { call("hideRewardsOverlay"); }
+
+    // For the container.
+
+    static void __containerReady(const ::platform::Value::Function& callback);
+    static void __onContainerMessage(const std::string& name, const ::platform::Value::List& arguments);
+    static void __dispose();
+
+    /// The container writes these three as it binds the client.
+    static std::string platform;
+    static std::string playerName;
+    static inline ::platform::Value::Object wrapperAPI;
+    /// While it is set, the container hands the Back key to the game.
+    static inline bool gameHandlesBackButton = false;
+
+    static constexpr CoinsAPI coins{};
+    /// Null until `create`.
+    static inline std::shared_ptr<GamedataAPI> gamedata;
+
+    ::platform::classic::Stage& stage;
+    const std::string gameId;
+
+private:
+    /// It does not keep the listener, so that one added weakly still goes with its owner.
+    struct ListenerContainer {
+        std::string type;
+        std::weak_ptr<::platform::CallbackSlot> listener;
+        bool useCapture;
+    };
+
+    static void send(std::string_view command, ::platform::Value::List arguments = {});
+    static ::platform::Value call(std::string_view operation, ::platform::Value::List arguments = {});
+    static void completeHandshake();
+    static void release();
+    void containerDispatch(std::string_view command, ::platform::Value::List arguments = {}) const;
+
+    std::vector<ListenerContainer> _activeListeners;
+};
+
+}  // namespace qvgameapi
