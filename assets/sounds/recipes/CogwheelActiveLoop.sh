@@ -7,4 +7,4 @@ for i in "${!at[@]}"; do
     hiss "${at[i]}" -10 0.001 0.018 1500-6000
     layer "${at[i]}" -9 0.135 sawtooth 98/110 gain -6 lowpass 750 tremolo 45 50 fade h 0.03 -0 0.05
 done
-effect_loop -24 1.21
+effect_loop -24 1.225 # repeats leave out the lead-in, so a turn takes 1.2 s
