@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/classic/Stage.h"
+#include "qvgamewrapper/Classic.h"
+#include "qvgamewrapper/startup/DebugText.h"
+#include "qvgamewrapper/startup/OutsideServices.h"
+
+namespace qvgamewrapper {
+
+class AppContext;
+class AppController;
+
+/// The container's root object. Put on the stage, it turns the descriptor's settings into a running app in
+/// one pass, and from then on holds what the rest of the container reads of that start-up.
+class QVGameWrapper final : public classic::Sprite {
+public:
+    QVGameWrapper();
+
+    /// Null until the root object has been made.
+    static QVGameWrapper* instance();
+    static AppContext& ctx();
+    static void setCtx(std::shared_ptr<AppContext> context);
+    static AppController& appController();
+    /// The stage as it was before any scaling setting applied: the container's design size.
+    static const platform::Rect& originalScreenRect();
+    /// "landscape" or "portrait"; "unknown" until the stage has been measured.
+    static const std::string& ORIENTATION();
+    static const std::string& renderMode();
+
+    void textDebug(const std::string& message) { _debugText.addLine(message); }
+
+    OutsideServices services;
+    classic::StageOrientation initialOrientation = classic::StageOrientation::upright;
+    bool useExactScale = false;
+    /// A launcher that shows a splash of its own sets this before the container reaches the stage.
+    bool loadedFromLauncher = false;
+
+private:
+    void init();
+    void readSettings();
+    void chooseContext();
+    void measureStage();
+    void applyScaling();
+    void finishStage();
+    void startGameData();
+    void createController();
+    void reportStart();
+
+    DebugText _debugText{*this};
+    platform::Listener<platform::Event> _onAddedToStage{[this] { init(); }};
+};
+
+}  // namespace qvgamewrapper

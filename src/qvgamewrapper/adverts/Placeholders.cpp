@@ -1,0 +1,60 @@
+#include "qvgamewrapper/adverts/Placeholders.h"
+
+#include <limits>
+
+#include "platform/modules/Loader.h"
+#include "qvgamewrapper/QVGameWrapper.h"
+#include "qvgamewrapper/context/AppContext.h"
+#include "qvgamewrapper/settings/ALSettings.h"
+#include "qvgamewrapper/ui/StageLayout.h"
+
+namespace qvgamewrapper {
+namespace {
+
+constexpr double kFar = std::numeric_limits<double>::infinity();
+
+/// Part of the stage; the bounds themselves lie outside it.
+struct Region {
+    bool contains(platform::Point point) const {
+        return point.x > left && point.x < right && point.y > top && point.y < bottom;
+    }
+
+    double left, top, right, bottom;
+};
+
+struct TapRegions {
+    Region closeCorner;
+    Region advertArea;
+};
+
+constexpr TapRegions kLandscapeRegions{{900, -kFar, kFar, 100}, {120, 90, 900, 510}};
+constexpr TapRegions kPortraitRegions{{500, -kFar, kFar, 100}, {63, 150, 530, 850}};
+
+}  // namespace
+
+PlaceholderScreen::PlaceholderScreen(const char* landscapePicture, const char* portraitPicture) {
+    const auto picture = std::make_shared<platform::Loader>(platform::Loader::Content::picture);
+    picture->load({isLandscape() ? landscapePicture : portraitPicture, platform::Reach::files});
+    addChild(picture);
+    addEventListener(classic::MouseEvent::click, [this](const classic::MouseEvent& tap) {
+        onTap({tap.stageX(), tap.stageY()});
+    });
+}
+
+void ShowThirdPartyAdPlaceholder::onTap(platform::Point stagePosition) {
+    const TapRegions& regions = isLandscape() ? kLandscapeRegions : kPortraitRegions;
+    if (regions.closeCorner.contains(stagePosition)) {
+        dispose();
+    } else if (regions.advertArea.contains(stagePosition)) {
+        if (const auto link = ALSettings::getSetting("lnk"))
+            QVGameWrapper::ctx().urlHandler->handleURL(SimpleURL::parseString(*link));
+        dispose();
+    }
+}
+
+ShowMessage::ShowMessage(const platform::Rect& rectangle, std::string_view text) : TextPage(rectangle) {
+    setText(text);
+    addEventListener(classic::MouseEvent::click, [this] { dispose(); });
+}
+
+}  // namespace qvgamewrapper

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/classic/Sprite.h"
+#include "qvgamewrapper/Classic.h"
+
+namespace qvgamewrapper {
+
+class AdvertRequests;
+
+/// The rewards partner's buttons beside an in-game advert. It stays empty when its module cannot be loaded.
+class PocketChangeOverlay final : public classic::Sprite {
+public:
+    explicit PocketChangeOverlay(AdvertRequests& host);
+
+private:
+    void bindButtons(const classic::Sprite& root);
+
+    AdvertRequests& _host;
+};
+
+}  // namespace qvgamewrapper

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/vendors/SocialSdk.h"
+
+namespace qvgamewrapper {
+
+/// Lets a game invite the player's Facebook friends and post on the wall. Either action first logs the
+/// player in if need be, and then runs by itself.
+class GoViralWrapper {
+public:
+    GoViralWrapper();
+    GoViralWrapper(const GoViralWrapper&) = delete;
+    GoViralWrapper& operator=(const GoViralWrapper&) = delete;
+
+    void login();
+    void inviteFriend();
+    void postOnWall();
+
+private:
+    using Action = void (GoViralWrapper::*)();
+
+    /// Whether the action can run now; if not, it waits for the login.
+    bool mayRun(Action action);
+    void onLoggedIn();
+    void onFacebookEvent(platform::SocialSdk::Outcome outcome, const std::string& type);
+
+    std::shared_ptr<platform::SocialSdk> _sdk;  // null where it is not supported
+    bool _userLoggedIn = false;
+    Action _nextAction = nullptr;
+};
+
+}  // namespace qvgamewrapper

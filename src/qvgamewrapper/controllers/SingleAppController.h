@@ -1,0 +1,23 @@
+#pragma once
+
+#include "qvgamewrapper/controllers/AppController.h"
+
+namespace qvgamewrapper {
+
+/// Single-game mode: it loads the one game at once, and the app ends with it.
+class SingleAppController final : public AppController {
+public:
+    SingleAppController(classic::Stage& stage, const platform::Rect& screenRect,
+                        std::shared_ptr<AppContext> context)
+        : AppController(stage, screenRect, std::move(context)) {
+        loadGame(std::string(GameWrapper::GAME_URL));
+    }
+
+private:
+    void onGameQuit() override {
+        quitGame();
+        quitApp();
+    }
+};
+
+}  // namespace qvgamewrapper

@@ -1,0 +1,172 @@
+#include "qvgamewrapper/host/GameWrapper.h"
+
+#include <stdexcept>
+
+#include "qvgamewrapper/QVGameWrapper.h"
+#include "qvgamewrapper/apis/QVGameDataAPI.h"
+#include "qvgamewrapper/bridges/PocketChange.h"
+#include "qvgamewrapper/context/AppContext.h"
+#include "qvgamewrapper/gameservices/NullGameService.h"
+#include "qvgamewrapper/host/LocalLoader.h"
+#include "qvgamewrapper/settings/ALSettings.h"
+#include "qvgamewrapper/ui/StageLayout.h"
+
+namespace qvgamewrapper {
+
+using platform::ErrorEvent;
+using platform::Value;
+
+GameWrapper::GameWrapper(classic::Stage& stage, const platform::Rect& screenRect,
+                         std::shared_ptr<AppContext> context, AppController& appController)
+    : gameServicesAPI(std::make_unique<NullGameService>()),
+      _stage(stage),
+      _screenRect(screenRect),
+      _context(std::move(context)),
+      _appController(appController) {
+    textDebug("Game Wrapper Created.");
+}
+
+void GameWrapper::loadGame(const std::string& url) {
+    textDebug("Loading game:" + url);
+    if (_context->skipSplash) {
+        startLoad(url);
+        return;
+    }
+    log("Init Container.");
+    _splash = std::make_unique<Splash>(_stage, [this, url] {
+        _splash.reset();
+        startLoad(url);
+    });
+}
+
+void GameWrapper::shutdownGame() {
+    _splash.reset();
+    if (!_gameLoader || _isShuttingDown) return;
+    textDebug("shutting down game");
+
+    _isShuttingDown = true;
+    dismissClient();
+    _gameLoader->unloadAndStop();
+    _gameLoader->removeFromParent();
+    _adverts.shutdownAd();
+    textDebug("ad is shut down");
+    _gameLoader.reset();
+    _isShuttingDown = false;
+}
+
+void GameWrapper::notifyGame(std::string_view name) const {
+    if (const auto proxy = _apiProxy) proxy->notifyGame(name);
+}
+
+void GameWrapper::sendPlatformToGame(std::shared_ptr<AppContext> context) {
+    _context = std::move(context);
+    log(_context->getPlatformName());
+    if (!_apiProxy) throw std::logic_error("apiProxy is null");
+    _apiProxy->apiClass().set("platform", _context->getPlatformName());
+    notifyGame(CMD_SET_PLATFORM);
+}
+
+platform::Point GameWrapper::gameOffset() const {
+    return _gameLoader ? platform::Point{_gameLoader->x(), _gameLoader->y()} : platform::Point();
+}
+
+void GameWrapper::startLoad(const std::string& url) {
+    log("Load game...");
+    _gameLoader = std::make_shared<LocalLoader>();
+    layOut();
+    _gameLoader->addEventListener(LocalLoader::kComplete, [this] { onLoaded(); });
+    _gameLoader->addEventListener(ErrorEvent::kLoadError,
+                                  [this](const ErrorEvent& error) { logLoadError(error.text); });
+    _gameLoader->addEventListener(ErrorEvent::kUncaughtError,
+                                  [this](const ErrorEvent& error) { logModuleError(error.text); });
+    _stage.addChildAt(_gameLoader, 0);
+    _gameLoader->setVisible(false);
+    textDebug("begin loading '" + url + "'");
+    _gameLoader->load(url);
+}
+
+void GameWrapper::layOut() {
+    const auto scaling = ALSettings::getSetting("stg");
+    if (scaling == "noScaleBottomAlign" || scaling == "noScaleForced") return;
+    if (isFixedSizeStage(_stage)) {
+        placeOnFixedSizeStage(*_gameLoader, _stage, ALSettings::getSetting("aln") != "top");
+    } else {
+        QVGameWrapper::instance()->useExactScale = true;
+        _stage.setScaleMode(classic::StageScaleMode::exactFit);
+    }
+}
+
+void GameWrapper::onLoaded() {
+    textDebug("Game Loaded successfully.");
+    _stage.setFrameRate(_gameLoader->declaredFrameRate());
+    try {
+        bindClient();
+    } catch (const std::exception& error) {
+        logLoadError(error.what());
+        _apiProxy.reset();
+        shutdownGame();
+    }
+    if (_apiProxy) showGame();
+}
+
+void GameWrapper::bindClient() {
+    const Value::Object client = _gameLoader->findClass(kClientClass);
+    if (!client) throw std::runtime_error("The module has no class " + std::string(kClientClass) + ".");
+
+    textDebug("The api platform is currently:" + client->get("platform").toText());
+    client->set("platform", _context->getPlatformName());
+    textDebug("The api platform is now:" + client->get("platform").toText());
+    client->set("playerName", "Guest");
+    try {
+        client->set("wrapperAPI", _operations.hostObject());
+    } catch (const std::exception&) {
+        log("Outdated Client API used");
+    }
+
+    // A game's code runs on after its quit request has returned; what it sends then is dropped.
+    const auto onCommand = [this](const Value::List& call) {
+        if (_gameLoader)
+            _commands.onGameApiEvent(call.at(0).toText(), call.at(1).toText(), call.at(2).to<Value::List>());
+        return Value();
+    };
+    auto proxy = std::make_shared<ApiProxy>(client, onCommand);
+    if (!_gameLoader) return;  // the game has quit already
+    _apiProxy = std::move(proxy);
+    sendPlatformToGame(_context);
+}
+
+// The window's own background is the black behind the module. A rectangle here would hide a game that draws
+// on the GPU display list, beneath the stage.
+void GameWrapper::showGame() {
+    _gameLoader->setVisible(true);
+    QVGameDataAPI::logStat(QVGameDataAPI::STAT_GAME_PLAY);
+
+    const QVGameWrapper& root = *QVGameWrapper::instance();
+    if (root.services.showGameStartAd) _adverts.showAdvertisement("gameStart");
+    if (root.services.pocketChangeRewardOnGameStart) PocketChange::showRewards();
+    if (root.useExactScale) _stage.setScaleMode(classic::StageScaleMode::exactFit);
+}
+
+void GameWrapper::dismissClient() {
+    if (!_apiProxy) return;
+    try {
+        notifyGame(CONTAINER_GAME_QUITTING);
+        _apiProxy->dispose();
+    } catch (const std::exception& error) {
+        logModuleError(error.what());
+    }
+    _apiProxy.reset();
+}
+
+void GameWrapper::logLoadError(const std::string& text) const {
+    log("[ERROR] could not load game:" + text, Log::kError);
+}
+
+// The platform's errors have a text, but neither a number nor a stack trace.
+void GameWrapper::logModuleError(const std::string& text) const {
+    const std::string line = "[MODULE ERROR]id=0,error=" + text + "/raw=" + text;
+    textDebug(line);
+    log(line, Log::kError);
+}
+
+}  // namespace qvgamewrapper

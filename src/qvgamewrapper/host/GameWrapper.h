@@ -1,0 +1,86 @@
+#pragma once
+
+#include "qvgamewrapper/Log.h"
+#include "qvgamewrapper/gameservices/IGameServicesAPI.h"
+#include "qvgamewrapper/host/AdvertRequests.h"
+#include "qvgamewrapper/host/ApiProxy.h"
+#include "qvgamewrapper/host/GameCommands.h"
+#include "qvgamewrapper/host/HostOperations.h"
+#include "qvgamewrapper/host/Protocol.h"
+#include "qvgamewrapper/host/Signaller.h"
+#include "qvgamewrapper/host/Splash.h"
+
+namespace qvgamewrapper {
+
+class AppContext;
+class AppController;
+class LocalLoader;
+
+/// The host of one game module at a time: it shows the splash, loads the module, binds its client, passes
+/// messages to it and unloads it. What the game asks for is answered by the three parts that it owns.
+class GameWrapper : public Protocol {
+public:
+    static constexpr std::string_view GAME_URL = "game.module";
+
+    GameWrapper(classic::Stage& stage, const platform::Rect& screenRect, std::shared_ptr<AppContext> context,
+                AppController& appController);
+    GameWrapper(const GameWrapper&) = delete;
+    GameWrapper& operator=(const GameWrapper&) = delete;
+
+    /// Returns at once; the splash and the load go on in events.
+    void loadGame(const std::string& url);
+    /// Tears down the splash or the game. Safe at any time, even inside a call from that game.
+    void shutdownGame();
+
+    /// The game has handled the message when this returns. It is dropped while no client is bound.
+    void notifyGame(std::string_view name) const;
+    /// Makes the context the current one. Throws std::logic_error while no client is bound.
+    void sendPlatformToGame(std::shared_ptr<AppContext> context);
+
+    bool showingSplash() const { return _splash != nullptr; }
+    /// Null while no client is bound.
+    const ApiProxy* apiProxy() const { return _apiProxy.get(); }
+    /// Where the module lies on the stage.
+    platform::Point gameOffset() const;
+
+    classic::Stage& stage() const { return _stage; }
+    const platform::Rect& screenRect() const { return _screenRect; }
+    const std::shared_ptr<AppContext>& context() const { return _context; }
+    AppController& appController() const { return _appController; }
+    AdvertRequests& adverts() { return _adverts; }
+    HostOperations& operations() { return _operations; }
+
+    Log log;
+    Signaller signaller;
+    /// Outlasts the unload of the game that it came from.
+    std::optional<std::string> gameId;
+    /// Never null: the null back end until start-up has chosen.
+    std::unique_ptr<IGameServicesAPI> gameServicesAPI;
+
+private:
+    void startLoad(const std::string& url);
+    void layOut();
+    void onLoaded();
+    void bindClient();
+    void showGame();
+    void dismissClient();
+    void logLoadError(const std::string& text) const;
+    void logModuleError(const std::string& text) const;
+
+    classic::Stage& _stage;
+    platform::Rect _screenRect;
+    std::shared_ptr<AppContext> _context;
+    AppController& _appController;
+
+    AdvertRequests _adverts{*this};
+    HostOperations _operations{*this};
+    GameCommands _commands{*this};
+
+    std::unique_ptr<Splash> _splash;
+    std::shared_ptr<LocalLoader> _gameLoader;
+    // Shared, so that a message during which the game quits can hold it until it returns.
+    std::shared_ptr<ApiProxy> _apiProxy;
+    bool _isShuttingDown = false;
+};
+
+}  // namespace qvgamewrapper

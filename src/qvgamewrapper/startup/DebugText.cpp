@@ -1,0 +1,40 @@
+#include "qvgamewrapper/startup/DebugText.h"
+
+#include "platform/classic/MouseEvent.h"
+#include "platform/classic/TextField.h"
+#include "platform/runtime/Runtime.h"
+#include "qvgamewrapper/QVGameWrapper.h"
+
+namespace qvgamewrapper {
+namespace {
+
+constexpr double kSide = 600;
+
+}  // namespace
+
+void DebugText::addLine(const std::string& message) {
+    if (!showDebug) return;
+    if (!_field) setupTextDebug();
+    platform::trace("[DEBUG] " + message);
+    _field->appendText(message + "\n");
+    _field->setVisible(true);
+}
+
+void DebugText::setupTextDebug() {
+    _field = std::make_shared<classic::TextField>();
+    _field->setWidth(kSide);
+    _field->setHeight(kSide);
+    _field->setTextColor(0xFF0000);
+    _field->setBackground(0xFFFFFF);
+    _field->setWordWrap(true);
+    _field->setSelectable(false);
+    _field->scrollToEnd();
+    _field->addEventListener(classic::MouseEvent::click, [this] { _field->setVisible(false); });
+    _parent.addChild(_field);
+}
+
+void textDebug(const std::string& message) {
+    if (QVGameWrapper* root = QVGameWrapper::instance()) root->textDebug(message);
+}
+
+}  // namespace qvgamewrapper

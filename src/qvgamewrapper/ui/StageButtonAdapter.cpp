@@ -1,0 +1,15 @@
+#include "qvgamewrapper/ui/StageButtonAdapter.h"
+
+#include "platform/classic/MouseEvent.h"
+#include "platform/classic/Sprite.h"
+
+namespace qvgamewrapper {
+
+void StageButtonAdapter::bind(classic::Sprite& button, std::shared_ptr<ICommand> command) {
+    if (button.hasEventListener(classic::MouseEvent::click)) return;
+    button.setUseHandCursor(true);
+    button.addEventListener(classic::MouseEvent::click,
+                            [command = std::move(command)] { command->execute(); });
+}
+
+}  // namespace qvgamewrapper

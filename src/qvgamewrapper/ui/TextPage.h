@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/classic/Sprite.h"
+#include "qvgamewrapper/Classic.h"
+
+namespace qvgamewrapper {
+
+/// A light-grey page with one centred text, which takes no taps.
+class TextPage : public classic::Sprite {
+public:
+    /// In the "gpu" render mode the page leaves out the context's vertical offset at the top and the bottom.
+    explicit TextPage(const platform::Rect& rectangle);
+
+    const platform::Rect& area() const { return _area; }
+    void setText(std::string_view text);
+
+private:
+    platform::Rect _area;
+    std::shared_ptr<classic::TextField> _text;
+};
+
+}  // namespace qvgamewrapper
