@@ -77,8 +77,8 @@ public:
     bool visible() const { return _isVisible; }
     void setVisible(bool visible);
 
-    /// The object shows only where the mask does, which is not drawn itself. A mask without a parent lies
-    /// in the coordinates of this object's parent.
+    /// The object shows only where the mask does, which is not drawn itself. The mask lies in the
+    /// coordinates of this object's parent, as a sibling does.
     void setMask(std::shared_ptr<DisplayObject> mask);
     void setGlow(std::optional<GlowFilter> glow);
     /// Keeps the rasterised object, so that merely moving it is cheap. It then moves by whole pixels.
@@ -117,12 +117,10 @@ private:
     struct CachedBitmap;
 
     template <class Value>
-    void change(Value& property, const Value& value);
+    void changePlacement(Value& property, const Value& value);
     void treeChanged();
-    void placementChanged();
+    void placementChanged(std::uint64_t stamp);
     bool isShown() const { return _isVisible && _maskedObjects.empty(); }
-    Matrix maskMatrix() const;
-    Rect maskedBounds(const Matrix& transform) const;
 
     std::string _name;
     Sprite* _parent = nullptr;
@@ -142,7 +140,8 @@ private:
     std::optional<GlowFilter> _glow;
     std::unique_ptr<CachedBitmap> _cachedBitmap;
 
-    // Stamps never repeat, in any object, so an equal stamp means the same picture.
+    // Stamps never repeat, so an equal stamp means the same picture: of the object alone, or with its
+    // children and effects.
     std::uint64_t _contentStamp;
     std::uint64_t _treeStamp;
 

@@ -53,7 +53,7 @@ private:
 
     struct State;
 
-    State& state();
+    State& edit();
     Rect bounds() const;
     void paint(Painter& painter) const;
     bool contains(Point point) const;

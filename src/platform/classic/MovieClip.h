@@ -26,6 +26,9 @@ public:
     /// Until it is stopped, a clip on the stage advances with the stage's frames.
     void stop() { _isPlaying = false; }
 
+protected:
+    Rect extent(const Matrix& transform) const override;
+
 private:
     friend class Playhead;
     friend class Stage;
@@ -34,6 +37,7 @@ private:
     void advance();
 
     std::unique_ptr<Playhead> _playhead;
+    std::optional<Rect> _box;  // what a clip laid out at a size stands for; its ink may overhang
     int _currentFrame = 1;
     bool _isPlaying = true;
     bool _isHeld = false;

@@ -43,7 +43,10 @@ protected:
     bool contentContains(Point point) const override;
 
 private:
-    static void moveToStage(DisplayObject& root, Stage* stage);
+    friend class Stage;
+
+    std::shared_ptr<DisplayObject> detach(DisplayObject& child);
+    static void moveToStage(const std::shared_ptr<DisplayObject>& root, Stage* stage);
 
     Graphics _graphics{*this};
     std::vector<std::shared_ptr<DisplayObject>> _children;

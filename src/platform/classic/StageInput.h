@@ -41,7 +41,7 @@ private:
 
     void forget(const DisplayObject& leaving);
     void pointAt(Point screenPosition);
-    void send(std::string_view type, DisplayObject* target, int delta = 0);
+    void send(std::string_view type, DisplayObject* target);
     void select(bool extendsSelection);
     DisplayObject& keyTarget() const;
 

@@ -26,6 +26,7 @@ public:
 private:
     /// One thing that is painted, with all that decides its pixels.
     struct Mark {
+        const void* object;  // only compared: it may be gone
         std::uint64_t stamp;
         Matrix transform;
         double alpha;

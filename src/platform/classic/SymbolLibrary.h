@@ -26,14 +26,14 @@ class SymbolLibrary {
 public:
     /// Files that are neither timelines nor drawings are passed over.
     static SymbolLibrary fromFiles(EmbeddedFiles files);
-    /// Each folder's files lie under the folder's own name: "assets/art" gives "art/...".
+    /// Timelines may use the drawings of any of the folders.
     static SymbolLibrary fromFolders(const std::vector<std::string>& folders);
     /// The bytes may be anything: every drawing is checked here, so nothing fails later.
     static SymbolLibrary fromArtwork(std::string_view bytes);
 
     /// Whether the bytes begin as an artwork module does.
     static bool isArtwork(std::string_view bytes);
-    /// The bytes of an artwork module with this library's files.
+    /// The bytes of an artwork module with this library's timelines and the drawings that they use.
     std::string toArtwork() const;
 
     bool has(std::string_view symbol) const;

@@ -71,6 +71,7 @@ public:
 protected:
     Rect contentBounds() const override;
     void paintContent(Painter& painter) const override;
+    bool contentContains(Point point) const override;
     Rect extent(const Matrix& transform) const override;
 
 private:
@@ -89,6 +90,8 @@ private:
     const TextLayout& layout() const;
     Rect box() const;
     Point textOrigin() const;
+    void paintBox(Painter& painter) const;
+    void paintText(Painter& painter) const;
 
     void setFocused(bool isFocused);
     void pointAt(Point point, bool extendsSelection);

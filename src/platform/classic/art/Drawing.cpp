@@ -1,0 +1,43 @@
+#include "platform/classic/art/Drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::classic {
+namespace {
+
+constexpr std::size_t kMaxRasters = 4;
+constexpr double kMaxRasterSide = 1024;
+
+// About twice the scale, in steps of half an octave so that squashing and stretching keep to one raster.
+double rasterScale(double scale) {
+    return std::exp2(std::round(2 * std::log2(2 * scale)) / 2);
+}
+
+}  // namespace
+
+void Drawing::paintFromRaster(Painter& painter) const {
+    if (!painter.isInView(_figure.bounds)) return;
+    const Matrix& transform = painter.transform();
+    const double scaleX = rasterScale(std::hypot(transform.a, transform.b));
+    const double scaleY = rasterScale(std::hypot(transform.c, transform.d));
+    if (std::max(_figure.bounds.width * scaleX, _figure.bounds.height * scaleY) > kMaxRasterSide) {
+        return painter.paint(_figure);
+    }
+
+    const auto fits = [&](const Raster& raster) {
+        return raster.toPixels.a == scaleX && raster.toPixels.d == scaleY;
+    };
+    if (const auto found = std::find_if(_rasters.begin(), _rasters.end(), fits); found != _rasters.end()) {
+        _rasters.splice(_rasters.begin(), _rasters, found);
+    } else {
+        if (_rasters.size() == kMaxRasters) _rasters.pop_back();
+        Raster& raster = _rasters.emplace_front(_figure.bounds, scaleX, scaleY);
+        Painter rasterPainter(raster.pixels);
+        rasterPainter.setTransform(raster.toPixels);
+        rasterPainter.paint(_figure);
+    }
+    painter.paint(_rasters.front());
+}
+
+}  // namespace platform::classic

@@ -1,0 +1,149 @@
+#include "platform/classic/art/Slices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/classic/Painter.h"
+#include "platform/runtime/Text.h"
+
+namespace platform::classic {
+namespace {
+
+constexpr double kShortestTile = 1.0 / 3;
+constexpr double kMaxSidePixels = 8192;
+constexpr double kMaxAreaPixels = 4096 * 4096;
+constexpr int kMaxTiles = 256;
+// A drawing that is turned is laid out upright, this much finer, and then resampled.
+constexpr double kTurnedFineness = 1.5;
+
+/// A column or a row of the layout, on whole pixels: pieces that meet inside a pixel would show a seam.
+struct Strip {
+    enum class Kind { head, tile, tail };
+
+    Kind kind;
+    int begin;
+    int length;
+    // From the drawing to the strip's own pixels.
+    double scale;
+    double shift;
+
+    /// Strips with the same key show the same.
+    std::pair<Kind, int> key() const { return {kind, length}; }
+};
+
+/// One axis of a drawing laid out at a length.
+class Axis {
+public:
+    Axis(const Slices::Cuts& cuts, double inkBegin, double inkEnd, double length) : _cuts(cuts) {
+        const double head = cuts.tileBegin - cuts.boxBegin;
+        const double tail = cuts.boxEnd - cuts.tileEnd;
+        _squeeze = length < head + tail ? length / (head + tail) : 1;
+        _middleBegin = -length / 2 + head * _squeeze;
+        _middleEnd = length / 2 - tail * _squeeze;
+        _begin = _middleBegin - std::max(cuts.tileBegin - inkBegin, head) * _squeeze;
+        _end = _middleEnd + std::max(inkEnd - cuts.tileEnd, tail) * _squeeze;
+    }
+
+    double begin() const { return _begin; }
+    double length() const { return _end - _begin; }
+
+    std::vector<Strip> strips(double scale, double origin) const {
+        const auto pixelAt = [&](double place) { return toInt32(std::round(origin + place * scale)); };
+        const double cornerScale = scale * _squeeze;
+        const int first = pixelAt(_begin) - 2;
+        const int middleBegin = pixelAt(_middleBegin);
+        std::vector<Strip> strips{{Strip::Kind::head, first, middleBegin - first, cornerScale,
+                                   middleBegin - first - _cuts.tileBegin * cornerScale}};
+
+        const double middle = _middleEnd - _middleBegin;
+        const double tile = _cuts.tileEnd - _cuts.tileBegin;
+        const double shown = middle < tile * kShortestTile ? middle : tile;
+        const int count = std::clamp(toInt32(std::round(middle / tile)), 1, kMaxTiles);
+        int next = middleBegin;
+        for (int index = 1; index <= count; ++index) {
+            const int length = pixelAt(_middleBegin + middle * index / count) - next;
+            if (length <= 0 || shown <= 0) continue;
+            strips.push_back(
+                {Strip::Kind::tile, next, length, length / shown, -_cuts.tileBegin * length / shown});
+            next += length;
+        }
+        strips.push_back(
+            {Strip::Kind::tail, next, pixelAt(_end) + 2 - next, cornerScale, -_cuts.tileEnd * cornerScale});
+        return strips;
+    }
+
+private:
+    Slices::Cuts _cuts;
+    double _squeeze;
+    double _begin;
+    double _middleBegin;
+    double _middleEnd;
+    double _end;
+};
+
+Axis acrossOf(const Slices& slices, const Figure& drawing, Extent size) {
+    return {slices.across, drawing.bounds.x, drawing.bounds.right(), size.width};
+}
+
+Axis downOf(const Slices& slices, const Figure& drawing, Extent size) {
+    return {slices.down, drawing.bounds.y, drawing.bounds.bottom(), size.height};
+}
+
+// Tiles differ by a pixel at most, so however many there are, no more than sixteen cells are rasterised.
+void paintCells(Painter& painter, const Figure& drawing, const std::vector<Strip>& columns,
+                const std::vector<Strip>& rows) {
+    using Key = decltype(Strip().key());
+    std::map<std::pair<Key, Key>, Pixels> cells;
+    for (const Strip& row : rows) {
+        for (const Strip& column : columns) {
+            const PixelRect area{column.begin, row.begin, column.length, row.length};
+            if (area.intersected(painter.area()).isEmpty()) continue;
+            const auto [cell, isNew] = cells.try_emplace({column.key(), row.key()}, area.width, area.height);
+            if (isNew) {
+                Painter cellPainter(cell->second);
+                cellPainter.setTransform({column.scale, 0, 0, row.scale, column.shift, row.shift});
+                cellPainter.paint(drawing);
+            }
+            painter.paintAt(cell->second, area.x, area.y);
+        }
+    }
+}
+
+/// The share of its size at which an image is small enough to be made; 1 if it is already.
+double affordableShare(double width, double height) {
+    return std::min(
+        {1.0, kMaxSidePixels / width, kMaxSidePixels / height, std::sqrt(kMaxAreaPixels / (width * height))});
+}
+
+}  // namespace
+
+Rect Slices::bounds(const Figure& drawing, Extent size) const {
+    const Axis x = acrossOf(*this, drawing, size);
+    const Axis y = downOf(*this, drawing, size);
+    return {x.begin(), y.begin(), x.length(), y.length()};
+}
+
+void Slices::paint(Painter& painter, const Figure& drawing, Extent size) const {
+    const Matrix transform = painter.transform();
+    const Rect ink = bounds(drawing, size);
+    if (!painter.isInView(ink)) return;
+    const auto paintUpright = [&](Painter& onto, const Matrix& upright) {
+        paintCells(onto, drawing, acrossOf(*this, drawing, size).strips(upright.a, upright.tx),
+                   downOf(*this, drawing, size).strips(upright.d, upright.ty));
+    };
+    const bool isUpright = transform.b == 0 && transform.c == 0 && transform.a > 0 && transform.d > 0;
+    if (isUpright && affordableShare(ink.width * transform.a, ink.height * transform.d) == 1) {
+        return paintUpright(painter, transform);
+    }
+
+    const double scaleX = std::hypot(transform.a, transform.b) * kTurnedFineness;
+    const double scaleY = std::hypot(transform.c, transform.d) * kTurnedFineness;
+    const double share = affordableShare(ink.width * scaleX, ink.height * scaleY);
+    Raster raster(ink, scaleX * share, scaleY * share);
+    Painter rasterPainter(raster.pixels);
+    paintUpright(rasterPainter, raster.toPixels);
+    painter.paint(raster);
+}
+
+}  // namespace platform::classic
