@@ -87,6 +87,12 @@ void Stage::setScreenSize(Size size) {
     if (stageSize() != before) dispatchEvent(Event(resize));
 }
 
+void Stage::setSize(Size size) {
+    const Size before = stageSize();
+    _size = _screenSize = size;
+    if (stageSize() != before) dispatchEvent(Event(resize));
+}
+
 Matrix Stage::stageToScreen() const {
     double scaleX = static_cast<double>(_screenSize.width) / std::max(_size.width, 1);
     double scaleY = static_cast<double>(_screenSize.height) / std::max(_size.height, 1);

@@ -67,10 +67,7 @@ public:
     Size screenSize() const { return _screenSize; }
     void setScreenSize(Size size);
     /// As if the stage had been made with this size.
-    void setSize(Size size) {
-        _size = size;
-        setScreenSize(size);
-    }
+    void setSize(Size size);
     Matrix stageToScreen() const;
     /// Advances the playing clips, then dispatches `enterFrame`.
     void advanceFrame();

@@ -65,7 +65,7 @@ SymbolLibrary SymbolLibrary::fromFiles(EmbeddedFiles files) {
     return SymbolLibrary(std::make_shared<Catalogue>(std::move(art)));
 }
 
-SymbolLibrary SymbolLibrary::fromFolders(const std::vector<std::string>& folders) {
+SymbolLibrary SymbolLibrary::fromFolders(const std::vector<std::string>& folders, PictureSource pictures) {
     std::vector<fs::path> paths;
     for (const std::string& folder : folders) {
         if (!fs::is_directory(folder)) throw ArtError(folder + ": there is no such folder");
@@ -78,7 +78,7 @@ SymbolLibrary SymbolLibrary::fromFolders(const std::vector<std::string>& folders
             if (isArt(path.native())) art.emplace(path.lexically_relative(parent).string(), readFile(path));
         }
     }
-    return SymbolLibrary(std::make_shared<Catalogue>(std::move(art)));
+    return SymbolLibrary(std::make_shared<Catalogue>(std::move(art), std::move(pictures)));
 }
 
 SymbolLibrary SymbolLibrary::fromArtwork(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/classic/MovieClip.h"
+#include "platform/classic/Pixels.h"
 #include "platform/runtime/EmbeddedFile.h"
 
 namespace platform::classic {
@@ -19,6 +21,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Given the path and the text of an SVG file, may give an image to show over its `viewBox` in its place.
+using PictureSource = std::function<std::optional<Pixels>(const std::string& path, std::string_view svg)>;
+
 /// The symbols that a set of timelines and drawings defines (docs/art-format.md). Copies share them, and
 /// an instance keeps them alive. Timelines are read at once and drawings when they are first needed;
 /// either throws `ArtError`.
@@ -26,8 +31,9 @@ class SymbolLibrary {
 public:
     /// Files that are neither timelines nor drawings are passed over.
     static SymbolLibrary fromFiles(EmbeddedFiles files);
-    /// Timelines may use the drawings of any of the folders.
-    static SymbolLibrary fromFolders(const std::vector<std::string>& folders);
+    /// Timelines may use the drawings of any of the folders. With `pictures`, tools can place files that use
+    /// more of SVG than a drawing may.
+    static SymbolLibrary fromFolders(const std::vector<std::string>& folders, PictureSource pictures = {});
     /// The bytes may be anything: every drawing is checked here, so nothing fails later.
     static SymbolLibrary fromArtwork(std::string_view bytes);
 

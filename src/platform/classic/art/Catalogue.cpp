@@ -1,6 +1,5 @@
 #include "platform/classic/art/Catalogue.h"
 
-#include "platform/classic/SymbolLibrary.h"
 #include "platform/classic/art/Drawing.h"
 #include "platform/classic/art/SvgReader.h"
 
@@ -12,19 +11,17 @@ constexpr std::int64_t kDrawingBudget = 2000000;
 
 }  // namespace
 
-Catalogue::Catalogue(ArtFiles files)
-    : _files(std::move(files)), _symbols(TimelineReader::read(_files)), _drawingBudget(kDrawingBudget) {}
+Catalogue::Catalogue(ArtFiles files, PictureSource pictures)
+    : _files(std::move(files)),
+      _pictures(std::move(pictures)),
+      _symbols(TimelineReader::read(_files)),
+      _drawingBudget(kDrawingBudget) {}
 
 Catalogue::~Catalogue() = default;
 
 const std::shared_ptr<const Drawing>& Catalogue::drawing(const Source& source) {
     std::shared_ptr<const Drawing>& drawing = _drawings[{source.path, source.id}];
-    if (drawing) return drawing;
-
-    const SvgFile& file = svgFile(source.path);
-    const pugi::xml_node element = source.id.empty() ? file.root() : file.find(source.id);
-    if (!element) throw ArtError(source.place + ": " + source.path + " has no element '" + source.id + "'");
-    drawing = std::make_shared<Drawing>(SvgReader(file, _drawingBudget).read(element), file.slices());
+    if (!drawing) drawing = std::make_shared<Drawing>(readDrawing(source));
     return drawing;
 }
 
@@ -51,6 +48,17 @@ const SvgFile& Catalogue::svgFile(const std::string& path) {
     std::unique_ptr<SvgFile>& file = _svgFiles[path];
     if (!file) file = std::make_unique<SvgFile>(path, _files.at(path));
     return *file;
+}
+
+Drawing Catalogue::readDrawing(const Source& source) {
+    const SvgFile& file = svgFile(source.path);
+    if (_pictures && source.id.empty()) {
+        if (auto picture = _pictures(source.path, _files.at(source.path)))
+            return {std::move(*picture), file.viewBox()};
+    }
+    const pugi::xml_node element = source.id.empty() ? file.root() : file.find(source.id);
+    if (!element) throw ArtError(source.place + ": " + source.path + " has no element '" + source.id + "'");
+    return {SvgReader(file, _drawingBudget).read(element), file.slices()};
 }
 
 void Catalogue::readDrawings(const std::vector<Layer>& layers) {

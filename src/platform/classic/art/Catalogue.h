@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/classic/SymbolLibrary.h"
 #include "platform/classic/art/TimelineReader.h"
 
 namespace platform::classic {
@@ -10,7 +11,7 @@ class SvgFile;
 /// All that a symbol library holds: its files, its symbols, and the drawings that have been read so far.
 class Catalogue {
 public:
-    explicit Catalogue(ArtFiles files);
+    explicit Catalogue(ArtFiles files, PictureSource pictures = {});
     Catalogue(const Catalogue&) = delete;
     Catalogue& operator=(const Catalogue&) = delete;
     ~Catalogue();
@@ -28,9 +29,11 @@ public:
 
 private:
     const SvgFile& svgFile(const std::string& path);
+    Drawing readDrawing(const Source& source);
     void readDrawings(const std::vector<Layer>& layers);
 
     ArtFiles _files;
+    PictureSource _pictures;
     Symbols _symbols;
     std::map<std::string, std::unique_ptr<SvgFile>> _svgFiles;
     std::map<std::pair<std::string, std::string>, std::shared_ptr<const Drawing>> _drawings;

@@ -16,13 +16,23 @@ double rasterScale(double scale) {
 
 }  // namespace
 
+void Drawing::paint(Painter& painter) const {
+    if (_picture.rect().isEmpty()) return painter.paint(_figure);
+    const Matrix transform = painter.transform();
+    const auto [x, y, width, height] = _figure.bounds;
+    painter.setTransform(
+        Matrix{width / _picture.width(), 0, 0, height / _picture.height(), x, y}.then(transform));
+    painter.paintPicture(_picture);
+    painter.setTransform(transform);
+}
+
 void Drawing::paintFromRaster(Painter& painter) const {
     if (!painter.isInView(_figure.bounds)) return;
     const Matrix& transform = painter.transform();
     const double scaleX = rasterScale(std::hypot(transform.a, transform.b));
     const double scaleY = rasterScale(std::hypot(transform.c, transform.d));
     if (std::max(_figure.bounds.width * scaleX, _figure.bounds.height * scaleY) > kMaxRasterSide) {
-        return painter.paint(_figure);
+        return paint(painter);
     }
 
     const auto fits = [&](const Raster& raster) {
@@ -35,7 +45,7 @@ void Drawing::paintFromRaster(Painter& painter) const {
         Raster& raster = _rasters.emplace_front(_figure.bounds, scaleX, scaleY);
         Painter rasterPainter(raster.pixels);
         rasterPainter.setTransform(raster.toPixels);
-        rasterPainter.paint(_figure);
+        paint(rasterPainter);
     }
     painter.paint(_rasters.front());
 }

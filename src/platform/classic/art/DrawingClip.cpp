@@ -15,7 +15,7 @@ void DrawingClip::paintContent(Painter& painter) const {
     } else if (_isAnimated) {
         _drawing->paintFromRaster(painter);
     } else {
-        painter.paint(_drawing->figure());
+        _drawing->paint(painter);
     }
     MovieClip::paintContent(painter);
 }

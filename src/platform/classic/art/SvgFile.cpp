@@ -38,6 +38,12 @@ pugi::xml_node SvgFile::resolve(std::string_view reference) const {
     return element;
 }
 
+Rect SvgFile::viewBox() const {
+    const std::vector<double> box = svg::toNumbers(root().attribute("viewBox").value());
+    if (box.size() != 4) fail(root(), "viewBox takes four numbers");
+    return {box[0], box[1], box[2], box[3]};
+}
+
 void SvgFile::fail(pugi::xml_node node, const std::string& problem) const {
     failAt(node.offset_debug(), problem);
 }

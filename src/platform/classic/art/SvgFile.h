@@ -23,6 +23,7 @@ public:
     /// The element that "#id" or "url(#id)" names. Throws std::invalid_argument.
     pugi::xml_node resolve(std::string_view reference) const;
 
+    Rect viewBox() const;
     const std::optional<Slices>& slices() const { return _slices; }
 
     /// Throws an `ArtError` that names the node's line.
