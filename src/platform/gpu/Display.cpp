@@ -28,7 +28,7 @@ std::vector<Display*>& displays() {
 
 template <class EventClass>
 AnyListener relayInput(classic::Stage& nativeStage, EventType<EventClass> type, Display& display) {
-    const Listener<EventClass> relay = [&display](const EventClass& event) {
+    Listener<EventClass> relay = [&display](const EventClass& event) {
         if (display.isStarted()) display.stage().dispatchEvent(EventClass(event));
     };
     nativeStage.addEventListener(type, relay, {.weak = true});
