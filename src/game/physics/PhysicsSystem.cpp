@@ -1,0 +1,164 @@
+#include "game/physics/PhysicsSystem.h"
+
+#include <new>
+
+#include "game/physics/BuoyancyController.h"
+#include "game/physics/Contacts.h"
+#include "game/physics/DebugPicture.h"
+#include "game/physics/Joint.h"
+#include "game/physics/MyContactListener.h"
+#include "platform/runtime/Runtime.h"
+
+namespace game {
+namespace {
+
+/// Metres per second squared.
+constexpr float kGravity = 9.81F;
+constexpr float kAngularDamping = 0.1F;
+constexpr int kSolverIterations = 30;
+
+MyContactListener contactListener;
+Joint::Reaper jointReaper;
+
+/// A box that tells the broad phase the same span of x whatever its real one. The broad phase's tree, and
+/// with it the order in which contacts are found and solved, depends on every span in it.
+class BandShape final : public b2PolygonShape {
+public:
+    b2Shape* Clone(b2BlockAllocator* allocator) const override {
+        return new (allocator->Allocate(sizeof(BandShape))) BandShape(*this);
+    }
+
+    void ComputeAABB(b2AABB* bounds, const b2Transform& transform, int32 childIndex) const override {
+        b2PolygonShape::ComputeAABB(bounds, transform, childIndex);
+        bounds->lowerBound.x = -kReach;
+        bounds->upperBound.x = kReach;
+    }
+
+private:
+    /// Metres; ten times the width of the design space.
+    static constexpr float kReach = 213;
+};
+static_assert(sizeof(BandShape) == sizeof(b2PolygonShape), "The engine frees it as a polygon.");
+
+b2Body* createBody(platform::Point position, float density, bool fixedRotation) {
+    b2BodyDef definition;
+    definition.type = density != 0 ? b2_dynamicBody : b2_staticBody;
+    definition.position = PhysicsSystem::toMetres(position);
+    definition.angularDamping = kAngularDamping;
+    definition.fixedRotation = fixedRotation;
+    return PhysicsSystem::world->CreateBody(&definition);
+}
+
+void addFixture(b2Body& body, const b2Shape& shape, float density, float restitution, float friction,
+                bool isSensor) {
+    b2FixtureDef definition;
+    definition.shape = &shape;
+    definition.density = density;
+    definition.restitution = restitution;
+    definition.friction = friction;
+    definition.isSensor = isSensor;
+    body.CreateFixture(&definition);
+}
+
+}  // namespace
+
+std::unique_ptr<DebugPicture> PhysicsSystem::_debugDraw;
+
+void PhysicsSystem::Create() {
+    world = std::make_unique<b2World>(b2Vec2(0, kGravity));
+    world->SetAllowSleeping(false);
+    world->SetContactListener(&contactListener);
+    world->SetDestructionListener(&jointReaper);
+    world->SetDebugDraw(_debugDraw.get());
+}
+
+void PhysicsSystem::renewIfEmpty() {
+    if (world->GetBodyCount() == 0) Create();
+}
+
+void PhysicsSystem::dispose() {
+    world.reset();
+    _controllers.clear();
+    _debugDraw.reset();
+    isDebugDraw = false;
+    Contacts::contacts.clear();
+}
+
+b2Body* PhysicsSystem::CreateCircleBody(platform::Point position, double radius, float density,
+                                        float restitution, float friction, bool fixedRotation,
+                                        bool isSensor) {
+    b2Body* body = createBody(position, density, fixedRotation);
+    AddCircleFixture(*body, {}, radius, density, restitution, friction, isSensor);
+    return body;
+}
+
+b2Body* PhysicsSystem::CreateRectangleBody(platform::Point position, platform::Point size, float density,
+                                           float restitution, float friction, bool fixedRotation,
+                                           bool isSensor) {
+    b2Body* body = createBody(position, density, fixedRotation);
+    AddRectangleFixture(*body, {}, size, density, restitution, friction, isSensor);
+    return body;
+}
+
+void PhysicsSystem::AddCircleFixture(b2Body& body, platform::Point offset, double radius, float density,
+                                     float restitution, float friction, bool isSensor) {
+    b2CircleShape circle;
+    circle.m_p = toMetres(offset);
+    circle.m_radius = toMetres(radius);
+    addFixture(body, circle, density, restitution, friction, isSensor);
+}
+
+void PhysicsSystem::AddRectangleFixture(b2Body& body, platform::Point offset, platform::Point size,
+                                        float density, float restitution, float friction, bool isSensor) {
+    b2PolygonShape box;
+    box.SetAsBox(toMetres(size.x / 2), toMetres(size.y / 2), toMetres(offset), 0);
+    addFixture(body, box, density, restitution, friction, isSensor);
+}
+
+b2Body* PhysicsSystem::createSensorBand(platform::Point position, platform::Point size) {
+    BandShape band;
+    band.SetAsBox(toMetres(size.x / 2), toMetres(size.y / 2));
+    b2Body* body = createBody(position, 0, true);
+    addFixture(*body, band, 0, 0, 0, true);
+    return body;
+}
+
+void PhysicsSystem::destroyBody(b2Body& body) {
+    for (BuoyancyController* controller : _controllers) controller->RemoveBody(body);
+    world->DestroyBody(&body);
+}
+
+void PhysicsSystem::addController(BuoyancyController& controller) {
+    _controllers.push_back(&controller);
+}
+
+void PhysicsSystem::removeController(const BuoyancyController& controller) {
+    std::erase(_controllers, &controller);
+}
+
+void PhysicsSystem::step(float seconds) {
+    for (const BuoyancyController* controller : _controllers) controller->Step();
+    world->Step(seconds, kSolverIterations, kSolverIterations);
+}
+
+void PhysicsSystem::ChangeDebugDraw() {
+    isDebugDraw = !isDebugDraw;
+    _debugDraw = isDebugDraw ? std::make_unique<DebugPicture>() : nullptr;
+    world->SetDebugDraw(_debugDraw.get());
+}
+
+void PhysicsSystem::drawDebugPicture() {
+    if (!_debugDraw) return;
+    _debugDraw->clear();
+    world->DebugDraw();
+}
+
+int PhysicsSystem::RandomAdd(std::span<const double> bounds) {
+    const double draw = platform::random();
+    for (std::size_t index = 0; index + 1 < bounds.size(); ++index) {
+        if (bounds[index] <= draw && draw <= bounds[index + 1]) return static_cast<int>(index);
+    }
+    return 0;
+}
+
+}  // namespace game

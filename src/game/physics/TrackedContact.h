@@ -1,0 +1,36 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+namespace game {
+
+enum class ContactType {
+    /// Finished, or not the pair that was asked about.
+    NONE = -1,
+    /// The touch began in the last step.
+    FIRST = 0,
+    CONTINUOUS = 1,
+    /// The touch ended in the last step. Its fixtures may be gone.
+    LAST = 2,
+};
+
+/// One touch between two fixtures, from its beginning until just after its end.
+struct TrackedContact {
+    /// The state, if the touch is between these two categories. Then `a` is the fixture of the first and `b`
+    /// that of the second.
+    ContactType Check(int catX, int catY);
+
+    ContactType state = ContactType::FIRST;
+    /// Null once the touch has ended, because the engine uses its contacts again.
+    const b2Contact* uid = nullptr;
+    b2Fixture* fixtureA = nullptr;
+    b2Fixture* fixtureB = nullptr;
+    int categoryA = 0;
+    int categoryB = 0;
+    /// The normal (x) and the tangent (y) impulse of the latest step.
+    b2Vec2 impulse{0, 0};
+    b2Fixture* a = nullptr;
+    b2Fixture* b = nullptr;
+};
+
+}  // namespace game
