@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/objects/InteractiveObject.h"
+#include "game/objects/Rope.h"
+
+namespace game {
+
+/// The spider. It catches the eye on a rope once, and lets go when the player swipes across the rope or
+/// taps the spider.
+class RopeCatcher final : public InteractiveObject {
+public:
+    enum class State { waiting, holding, spent };
+
+    explicit RopeCatcher(Point position);
+
+    /// Whether the segment from `p1` to `p2` meets that from `p3` to `p4`. Parallel ones never do.
+    static bool SegmentWithSegment(Point p1, Point p2, Point p3, Point p4);
+
+    void Destroy() override;
+    void Update() override;
+
+    State state() const { return _state; }
+
+private:
+    void Catche();
+    void BreakRope();
+    bool isTapped() const;
+    void letGo(std::size_t joint);
+
+    State _state = State::waiting;
+    b2Body* _chatchedBody = nullptr;
+    Rope _rope;
+};
+
+}  // namespace game
