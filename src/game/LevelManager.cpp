@@ -1,0 +1,105 @@
+#include "game/LevelManager.h"
+
+#include <stdexcept>
+
+#include "game/G.h"
+#include "game/LevelBuilder.h"
+#include "game/SaturatingAdd.h"
+#include "platform/classic/MovieClip.h"
+#include "platform/runtime/Text.h"
+#include "zelkova/ZelCookie.h"
+
+namespace game {
+namespace {
+
+std::string keyOf(int level, const std::string& field) {
+    return "lev_" + std::to_string(level - 1) + "_" + field;
+}
+
+int sumOf(int LevelProperties::*field) {
+    double sum = 0;
+    for (const LevelProperties& level : LevelManager::levels) sum += level.*field;
+    return platform::toInt32(sum);
+}
+
+}  // namespace
+
+std::unique_ptr<zelkova::ZelCookie> LevelManager::_myCookie;
+
+void LevelManager::init(const std::string& name) {
+    _myCookie = std::make_unique<zelkova::ZelCookie>();
+    _myCookie->open(name);
+    levels = {};
+}
+
+void LevelManager::dispose() {
+    _myCookie.reset();
+    Content_mc.reset();
+    levels = {};
+    _totalTime = _totalDeaths = 0;
+}
+
+void LevelManager::loadLevelsInfoFromCookie() {
+    for (int level = 1; level <= totalLevels; ++level) {
+        record(level) = {
+            .starsCount = _myCookie->read(keyOf(level, "starsCount")).toInt(),
+            .score = _myCookie->read(keyOf(level, "score")).toInt(),
+            .unlocked = level == 1 || _myCookie->read(keyOf(level, "unlocked")).toBool(),
+        };
+    }
+    _totalTime = _myCookie->read("totalTime").toInt();
+    _totalDeaths = _myCookie->read("totalDeaths").toInt();
+}
+
+void LevelManager::saveLevelsInfoToCookie() {
+    for (int level = 1; level <= totalLevels; ++level) {
+        _myCookie->write(keyOf(level, "starsCount"), record(level).starsCount);
+        _myCookie->write(keyOf(level, "unlocked"), record(level).unlocked);
+        _myCookie->write(keyOf(level, "score"), record(level).score);
+    }
+    _myCookie->write("totalTime", getTotalTime());
+    _myCookie->write("totalDeaths", getTotalDeaths());
+}
+
+void LevelManager::initLevelsCookie() {
+    for (int level = 1; level <= totalLevels; ++level) {
+        record(level) = {.unlocked = level == 1};
+        _myCookie->write(keyOf(level, "starsCount"), 0);
+        _myCookie->write(keyOf(level, "unlocked"), level == 1 ? 1 : 0);
+        _myCookie->write(keyOf(level, "score"), 0);
+    }
+    _totalTime = _totalDeaths = 0;
+    _myCookie->write("totalTime", 0);
+    _myCookie->write("totalDeaths", 0);
+}
+
+void LevelManager::unlockFirst10Levels() {
+    for (int level = 1; level <= kWorldLength + 1; ++level) record(level).unlocked = true;
+}
+
+int LevelManager::getTotalTime() {
+    return saturatingAdd(_totalTime, G::totalTime);
+}
+
+int LevelManager::getTotalDeaths() {
+    return saturatingAdd(_totalDeaths, G::totalDeaths);
+}
+
+int LevelManager::getLevelsScore() {
+    return sumOf(&LevelProperties::score);
+}
+
+int LevelManager::totalStarsCollected() {
+    return sumOf(&LevelProperties::starsCount);
+}
+
+void LevelManager::LoadLevel(int level) {
+    if (!Content_mc) throw std::invalid_argument("Content_mc не должен быть null");
+    Content_mc->gotoAndStop(level);
+    const auto layout = Content_mc->getChildByName("Level");
+    if (const auto* pieces = dynamic_cast<const platform::classic::Sprite*>(layout.get())) {
+        LevelBuilder(level).build(*pieces);
+    }
+}
+
+}  // namespace game
