@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/runtime/Geometry.h"
+
+namespace game {
+
+/// What rides on the eyelids. The plain style has nothing to show.
+class BasicStyle {
+public:
+    BasicStyle();
+    BasicStyle(const BasicStyle&) = delete;
+    BasicStyle& operator=(const BasicStyle&) = delete;
+    virtual ~BasicStyle() = default;
+
+    /// Puts its items into the root group.
+    virtual void Refresh() {}
+    /// On every tick of the lids, with their centres in design units from the display's corner.
+    virtual void Update(platform::Point /*top*/, platform::Point /*bottom*/) {}
+    virtual void destroy() {}
+};
+
+}  // namespace game
