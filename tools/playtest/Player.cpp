@@ -1,5 +1,6 @@
 #include "playtest/Player.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/classic/Pixels.h"
@@ -16,6 +17,15 @@ using platform::Point;
 
 constexpr platform::Rect kDesignArea{0, 0, 640, 480};
 constexpr std::chrono::seconds kPatience{60};
+
+// Where a player finds the game's buttons.
+constexpr Point kPaidPlayButton{213, 240};
+constexpr Point kFreePlayButton{509, 240};
+constexpr Point kFirstLevelTile{83, 80};
+constexpr Point kLevelTileSpacing{95, 68};
+constexpr int kLevelColumns = 6;
+/// More than the monster needs to finish its loop and lick, and the lids to close and open.
+constexpr int kFramesToLevelSelect = 180;
 
 platform::DeviceInput& input() {
     return Application::current().input();
@@ -56,6 +66,7 @@ void Player::perform(const Command& command) {
         case Command::Kind::deactivate: input().setActive(false); break;
         case Command::Kind::activate: input().setActive(true); break;
         case Command::Kind::shot: Application::current().screenshot().save(command.text); break;
+        case Command::Kind::level: level(command.number); break;
     }
 }
 
@@ -96,6 +107,28 @@ void Player::release() {
 void Player::key(int code) {
     input().pressKey({code});
     input().releaseKey(code);
+}
+
+void Player::level(int number) {
+    if (!hasTraced("analytics: begin game")) until("analytics: begin game");
+    wait(1);
+    tap(hasTraced("Game API Ready:com.quorvane.mirelopfree") ? kFreePlayButton : kPaidPlayButton);
+    wait(kFramesToLevelSelect);
+
+    const auto [row, column] = std::div(number - 1, kLevelColumns);
+    tap({kFirstLevelTile.x + column * kLevelTileSpacing.x, kFirstLevelTile.y + row * kLevelTileSpacing.y});
+    until("analytics: begin level " + std::to_string(number));
+}
+
+void Player::tap(Point position) {
+    press(position);
+    wait(1);
+    release();
+}
+
+bool Player::hasTraced(std::string_view text) const {
+    return std::ranges::any_of(_traceLines,
+                               [&](const std::string& line) { return line.find(text) != line.npos; });
 }
 
 }  // namespace playtest

@@ -32,7 +32,14 @@ public:
     /// Presses the key and lets it go.
     void key(int code);
 
+    /// From start-up, taps through the menus into an unlocked level. It returns as the level is built and
+    /// before its first frame, just as waiting for "analytics: begin level" does on any other way in.
+    void level(int number);
+
 private:
+    void tap(platform::Point position);
+    bool hasTraced(std::string_view text) const;
+
     const std::vector<std::string>& _traceLines;
     std::size_t _linesSeen = 0;
 };

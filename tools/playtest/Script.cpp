@@ -15,6 +15,7 @@ namespace {
 using Kind = Command::Kind;
 
 constexpr std::string_view kBlanks = " \t";
+constexpr int kLastLevel = 30;
 
 std::pair<std::string_view, std::string_view> splitOffWord(std::string_view text) {
     const std::size_t end = std::min(text.find_first_of(kBlanks), text.size());
@@ -28,6 +29,10 @@ bool readNothing(std::string_view text, Command&) {
 bool readCount(std::string_view text, Command& command) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), command.number);
     return error == std::errc() && end == text.data() + text.size() && command.number >= 0;
+}
+
+bool readLevel(std::string_view text, Command& command) {
+    return readCount(text, command) && command.number >= 1 && command.number <= kLastLevel;
 }
 
 bool readPosition(std::string_view text, Command& command) {
@@ -65,6 +70,7 @@ constexpr auto kSyntaxes = std::to_array<Syntax>({
     {"deactivate", Kind::deactivate, readNothing, "nothing"},
     {"activate", Kind::activate, readNothing, "nothing"},
     {"shot", Kind::shot, readText, "a file name"},
+    {"level", Kind::level, readLevel, "a level from 1 to 30"},
 });
 
 Command parseCommand(std::string_view text, int line) {

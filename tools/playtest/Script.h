@@ -11,10 +11,10 @@ namespace playtest {
 
 /// One line of a script, with whichever argument its kind takes.
 struct Command {
-    enum class Kind { wait, until, press, move, release, key, type, back, deactivate, activate, shot };
+    enum class Kind { wait, until, press, move, release, key, type, back, deactivate, activate, shot, level };
 
     Kind kind = Kind::wait;
-    /// A number of frames, or a key code.
+    /// A number of frames, a key code or a level.
     int number = 0;
     /// In design units.
     platform::Point position;
