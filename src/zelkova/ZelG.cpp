@@ -142,6 +142,13 @@ void ZelG::release() {
     bakeLog = nullptr;
     track = nullptr;
     log = nullptr;
+    registerCommand = nullptr;
+    registerCommandWithArgs = nullptr;
+    unregisterCommand = nullptr;
+    watchValue = nullptr;
+    unwatchValue = nullptr;
+    beginWatch = nullptr;
+    endWatch = nullptr;
 
     Zelkova::FPS = Zelkova::mFPS = Zelkova::kInitialFps;
     ZelSoundManager::isMusicEnabled = ZelSoundManager::isSoundEnabled = true;

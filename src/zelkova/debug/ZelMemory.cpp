@@ -14,7 +14,6 @@ using platform::gpu::EnterFrameEvent;
 
 constexpr int kFramesBeforeReport = 3;
 constexpr std::chrono::milliseconds kReportDelay{40};
-constexpr std::size_t kRuleLength = 55;
 
 class Tracker {
 public:
@@ -55,7 +54,7 @@ private:
     void report() {
         std::erase_if(_tracking, [](const Entry& entry) { return entry.object.expired(); });
         ZelG::log("  Remaining references in the ZelMemory", "data");
-        ZelG::log(std::string(kRuleLength, '-'), "data");
+        ZelG::log(ZelMemory::kRule, "data");
 
         int highlighted = 0;
         for (const Entry& entry : _tracking) {

@@ -12,6 +12,9 @@ namespace zelkova {
 /// Finds leaks: it knows objects without keeping them alive, and reports those that are still there.
 class ZelMemory {
 public:
+    /// Underlines the heading of a report.
+    static constexpr const char* kRule = "-------------------------------------------------------";
+
     ZelMemory() = delete;
 
     /// Tracking an object again replaces its label. Without one, it is "?".

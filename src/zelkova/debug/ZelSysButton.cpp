@@ -1,0 +1,78 @@
+#include "zelkova/debug/ZelSysButton.h"
+
+#include "platform/classic/MouseEvent.h"
+#include "platform/classic/SymbolLibrary.h"
+#include "zelkova/utils/PerRun.h"
+
+namespace zelkova {
+
+platform::EmbeddedFiles debugIconFiles();
+
+namespace {
+
+using platform::classic::MouseEvent;
+using platform::classic::Pixels;
+using platform::classic::SymbolLibrary;
+
+// In the order of the kinds.
+constexpr const char* kImageNames[] = {
+    "Close",    "Console",     "Perfomance",   "Monitor",   "SoundOn",       "SoundOff", "MusicOn",
+    "MusicOff", "DebugDrawOn", "DebugDrawOff", "Add",       "Del",           "Clear",    "Exit",
+    "Cursor",   "MoveUp",      "MoveRightUp",  "MoveRight", "MoveRightDown", "MoveDown", "MoveLeftDown",
+    "MoveLeft", "MoveLeftUp",  "Options",      "Pause",     "Play",          "Print",    "Save",
+    "Load",     "Warning",     "Zel",          "Bug",
+};
+static_assert(std::size(kImageNames) == ZelSysButton::BUG + 1);
+
+struct Icons {
+    SymbolLibrary library = SymbolLibrary::fromFiles(debugIconFiles());
+};
+
+// The normal picture, with the hover picture to its right.
+Pixels imageOf(unsigned kind) {
+    static PerRun<Icons> icons;
+    Pixels image(2 * ZelSysButton::kSize, ZelSysButton::kSize);
+    image.draw(*icons.get().library.create(std::string("ZelSysButton_Img") + kImageNames[kind]));
+    return image;
+}
+
+}  // namespace
+
+ZelSysButton::ZelSysButton(unsigned kind) {
+    addChild(_bitmap);
+    setKind(kind <= BUG ? kind : CLOSE);
+    setUseHandCursor(true);
+    setMouseChildren(false);
+    addEventListener(MouseEvent::mouseOver, [this] { setIsOver(true); });
+    addEventListener(MouseEvent::mouseOut, [this] { setIsOver(false); });
+    // No event tells a button that its window has closed under the pointer.
+    addEventListener(removedFromStage, [this] { setIsOver(false); });
+    addEventListener(MouseEvent::click, [this] {
+        if (const auto handler = onClick) handler(*this);
+    });
+}
+
+void ZelSysButton::destroy() {
+    onClick = nullptr;
+    _normal = _over = {};
+    removeChild(*_bitmap);
+    _bitmap->setPixels({});
+    setMouseEnabled(false);
+    removeFromParent();
+}
+
+void ZelSysButton::setKind(unsigned kind) {
+    if (kind > BUG) return;
+    _kind = kind;
+    const Pixels image = imageOf(kind);
+    _normal = image.cropped({0, 0, kSize, kSize});
+    _over = image.cropped({kSize, 0, kSize, kSize});
+    setIsOver(_isOver);
+}
+
+void ZelSysButton::setIsOver(bool isOver) {
+    _isOver = isOver;
+    _bitmap->setPixels(isOver ? _over : _normal);
+}
+
+}  // namespace zelkova
