@@ -105,12 +105,14 @@ std::vector<Font::Glyph> Font::shape(std::string_view text) const {
     return glyphs;
 }
 
-const Path& Font::outline(std::uint32_t glyph) const {
+const Font::Outline& Font::outline(std::uint32_t glyph) const {
     const auto [entry, isNew] = _outlines.try_emplace(glyph);
     if (isNew) {
         Path inFontUnits;
         hb_font_get_glyph_shape(_font.get(), glyph, pathWriter().get(), &inFontUnits);
-        entry->second.addPath(inFontUnits, Matrix::scaling(_emsPerUnit, -_emsPerUnit));
+        auto& [path, bounds] = entry->second;
+        path.addPath(inFontUnits, Matrix::scaling(_emsPerUnit, -_emsPerUnit));
+        bounds = path.bounds();
     }
     return entry->second;
 }

@@ -16,8 +16,13 @@ namespace platform::classic {
 /// One of the embedded typefaces. Lengths are in ems, with y pointing down from the baseline.
 class Font {
 public:
+    struct Outline {
+        Path path;
+        Rect bounds;
+    };
+
     struct Glyph {
-        const Path* outline;
+        const Outline* outline;
         /// Where its characters begin in the text.
         std::size_t position;
         double advance;
@@ -38,14 +43,14 @@ private:
     explicit Font(std::string_view file);
     static Font pixelFont();
 
-    const Path& outline(std::uint32_t glyph) const;
+    const Outline& outline(std::uint32_t glyph) const;
 
     std::shared_ptr<hb_font_t> _font;
     double _emsPerUnit;
     double _ascent;
     double _descent;
     bool _isPixelFont = false;
-    mutable std::unordered_map<std::uint32_t, Path> _outlines;
+    mutable std::unordered_map<std::uint32_t, Outline> _outlines;
 };
 
 }  // namespace platform::classic

@@ -8,14 +8,16 @@
 namespace platform::classic {
 namespace {
 
-// How far letters may reach out of their line, as a share of its height.
-constexpr double kOverhang = 0.15;
-
 Rect grown(const Rect& rect, double margin) {
     return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
 }
 
 }  // namespace
+
+Matrix TextLayout::Glyph::placing(Point pen) const {
+    const double size = format->size;
+    return {size, 0, 0, size, pen.x + offset.x * size, pen.y + offset.y * size};
+}
 
 double TextLayout::Line::xAt(std::size_t position) const {
     double x = left;
@@ -26,7 +28,7 @@ double TextLayout::Line::xAt(std::size_t position) const {
 }
 
 Rect TextLayout::Line::inkBounds() const {
-    return glyphs.empty() ? Rect{} : grown({left, top, width, bottom - top}, (bottom - top) * kOverhang);
+    return {ink.x + left, ink.y + baseline, ink.width, ink.height};
 }
 
 TextLayout::TextLayout(const TextField& field) : _field(field) {
@@ -152,6 +154,7 @@ void TextLayout::addLine(std::span<const Glyph> glyphs, std::size_t begin, std::
     makeRoomFor(format);
     for (const Glyph& glyph : glyphs) {
         if (glyph.format != &format) makeRoomFor(*glyph.format);
+        line.ink = line.ink.united(glyph.placing({line.width, 0}).apply(glyph.outline->bounds));
         line.width += glyph.advance;
     }
     line.top = _lines.empty() ? 0 : _lines.back().bottom + _lines.back().format->leading;
@@ -187,9 +190,7 @@ void TextLayout::addLetters(const Line& line, const Matrix& toPixels, std::vecto
     for (const Glyph& glyph : line.glyphs) {
         if (glyph.format != format) figures.push_back({.fill = Brush{glyph.format->color}});
         format = glyph.format;
-        const double size = format->size;
-        const Matrix placing{size, 0, 0, size, pen.x + glyph.offset.x * size, pen.y + glyph.offset.y * size};
-        figures.back().shape.path.addPath(*glyph.outline, placing);
+        figures.back().shape.path.addPath(glyph.outline->path, glyph.placing(pen));
         pen.x += glyph.advance;
     }
 }

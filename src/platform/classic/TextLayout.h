@@ -17,7 +17,6 @@ public:
     double width() const { return _width; }
     double height() const { return _lines.back().bottom; }
     int numLines() const { return static_cast<int>(_lines.size()); }
-    /// Holds all the letters, though not tightly.
     Rect inkBounds() const;
 
     /// The position between the letters nearest to a point.
@@ -33,6 +32,8 @@ private:
     /// Its advance is in the field's units.
     struct Glyph : Font::Glyph {
         const TextFormat* format;
+
+        Matrix placing(Point pen) const;
     };
 
     struct Line {
@@ -45,6 +46,7 @@ private:
         double top = 0;
         double baseline = 0;
         double bottom = 0;
+        Rect ink;  // from the start of the baseline
 
         double xAt(std::size_t position) const;
         Rect inkBounds() const;
