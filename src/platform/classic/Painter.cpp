@@ -5,8 +5,6 @@
 namespace platform::classic {
 namespace {
 
-constexpr int kFringePixels = 2;
-
 void clipTo(cairo_t* context, const PixelRect& area) {
     cairo_identity_matrix(context);
     cairo_new_path(context);
@@ -14,20 +12,12 @@ void clipTo(cairo_t* context, const PixelRect& area) {
     cairo_clip(context);
 }
 
+// The image may be freed before the context is.
+void letGoOfImage(cairo_t* context) {
+    cairo_set_source_rgb(context, 0, 0, 0);
+}
+
 }  // namespace
-
-PixelRect pixelsReached(const Rect& rect) {
-    if (rect.isEmpty()) return {};
-    return PixelRect::around({rect.x - kFringePixels, rect.y - kFringePixels, rect.width + 2 * kFringePixels,
-                              rect.height + 2 * kFringePixels});
-}
-
-Raster::Raster(const Rect& bounds, double scaleX, double scaleY) {
-    const Matrix scaling = Matrix::scaling(scaleX, scaleY);
-    const PixelRect area = pixelsReached(scaling.apply(bounds));
-    toPixels = scaling.then(Matrix::translation(-area.x, -area.y));
-    pixels = Pixels(area.width, area.height);
-}
 
 Painter::Painter(Pixels& target, const PixelRect& area)
     : _target(target), _area(area.intersected(target.rect())) {}
@@ -41,6 +31,10 @@ void Painter::paint(const Figure& figure) {
     }
 }
 
+void Painter::paint(const Raster& raster) {
+    raster.resample(_target, _area, _transform);
+}
+
 void Painter::fill(const Rect& rect, const Brush& brush) {
     Figure figure{.fill = brush, .bounds = rect};
     figure.shape.path.addRect(rect);
@@ -48,7 +42,17 @@ void Painter::fill(const Rect& rect, const Brush& brush) {
 }
 
 void Painter::paintPicture(const Pixels& picture) {
-    paintImage(picture, _transform, _isFast ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD, CAIRO_EXTEND_PAD);
+    const Rect covered = _transform.apply(picture.rect().toRect());
+    const bool isSpeck = covered.width < 0.5 || covered.height < 0.5;
+    if (isSpeck || !cairo::canDraw(covered) || !isInView(picture.rect().toRect())) return;
+    cairo_t* const cr = context();
+    cairo::setTransform(cr, _transform);
+    cairo_set_source_surface(cr, cairo::surfaceOver(picture).get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), _isFast ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, 0, 0, picture.width(), picture.height());
+    cairo_fill(cr);
+    letGoOfImage(cr);
 }
 
 void Painter::paintAt(const Pixels& image, int x, int y, double alpha) {
@@ -56,13 +60,7 @@ void Painter::paintAt(const Pixels& image, int x, int y, double alpha) {
     cairo_identity_matrix(context());
     cairo_set_source_surface(context(), cairo::surfaceOver(image).get(), x, y);
     cairo_paint_with_alpha(context(), alpha);
-    cairo_set_source_rgb(context(), 0, 0, 0);
-}
-
-void Painter::paint(const Raster& raster) {
-    if (!raster.toPixels.isInvertible()) return;
-    paintImage(raster.pixels, raster.toPixels.inverted().then(_transform), CAIRO_FILTER_BILINEAR,
-               CAIRO_EXTEND_NONE);
+    letGoOfImage(context());
 }
 
 void Painter::clipped(const Rect& rect, const std::function<void()>& paint) {
@@ -133,21 +131,6 @@ void Painter::paintParts(const Figure& figure) {
         cairo_paint_with_alpha(cr, figure.opacity);
     }
     cairo_restore(cr);
-}
-
-void Painter::paintImage(const Pixels& image, const Matrix& transform, cairo_filter_t filter,
-                         cairo_extend_t extend) {
-    const Rect covered = transform.apply(image.rect().toRect());
-    const bool isVisible = covered.width >= 0.5 && covered.height >= 0.5 && cairo::canDraw(covered);
-    if (!isVisible || !transform.isInvertible()) return;
-    cairo_t* const cr = context();
-    cairo::setTransform(cr, transform);
-    cairo_set_source_surface(cr, cairo::surfaceOver(image).get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), filter);
-    cairo_pattern_set_extend(cairo_get_source(cr), extend);
-    cairo_rectangle(cr, 0, 0, image.width(), image.height());
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
 }
 
 }  // namespace platform::classic

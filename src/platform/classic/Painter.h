@@ -3,17 +3,9 @@
 #include <functional>
 
 #include "platform/classic/Cairo.h"
+#include "platform/classic/Raster.h"
 
 namespace platform::classic {
-
-/// An upright image of something, with a transparent border, from which it can be painted turned and scaled.
-struct Raster {
-    /// Blank, and large enough for `bounds` at that scale.
-    Raster(const Rect& bounds, double scaleX, double scaleY);
-
-    Matrix toPixels;
-    Pixels pixels;
-};
 
 /// Paints figures and images into a rectangle of an image, through a transform.
 class Painter {
@@ -34,7 +26,6 @@ public:
     void setFast(bool isFast) { _isFast = isFast; }
 
     void paint(const Figure& figure);
-    /// Interpolates, so the raster should be at most about twice as fine as the target.
     void paint(const Raster& raster);
     void fill(const Rect& rect, const Brush& brush);
     /// An image whose top left corner lies at (0, 0), with sharp edges.
@@ -49,8 +40,6 @@ private:
     cairo_t* context();
     void paintShape(const Figure& figure);
     void paintParts(const Figure& figure);
-    void paintImage(const Pixels& image, const Matrix& transform, cairo_filter_t filter,
-                    cairo_extend_t extend);
 
     Pixels& _target;
     PixelRect _area;
@@ -58,8 +47,5 @@ private:
     bool _isFast = false;
     cairo::Context _context;  // made when first needed
 };
-
-/// The pixels that something within the rectangle may touch: smoothing and thin lines reach a little further.
-PixelRect pixelsReached(const Rect& rect);
 
 }  // namespace platform::classic
