@@ -108,7 +108,7 @@ void PagePainter::draw_text(litehtml::uint_ptr, const char* text, litehtml::uint
     classic::Path letters;
     double pen = 0;
     for (const auto& glyph : font.face.shape(text)) {
-        letters.addPath(*glyph.outline,
+        letters.addPath(glyph.outline->path,
                         Matrix::translation(pen + glyph.offset.x, glyph.offset.y).then(toPage));
         pen += glyph.advance;
     }
