@@ -24,7 +24,7 @@ TEST(Script, ReadsOneCommandALineWithoutCommentsAndBlanks) {
 TEST(Script, NamesTheLineThatIsWrong) {
     for (const std::string line :
          {"jump", "wait", "wait -1", "wait 1.5", "wait 99999999999", "press 1", "press 1 2 3", "move x y",
-          "move Infinity 0", "release now", "key NOSUCH", "until", "shot"}) {
+          "move Infinity 0", "release now", "key NOSUCH", "until", "shot", "level 0", "level 31"}) {
         EXPECT_THAT([&] { parseScript("wait 1\n\n" + line); },
                     testing::ThrowsMessage<ScriptError>(testing::StartsWith("line 3: ")))
             << line;

@@ -1,0 +1,149 @@
+#include "GameRun.h"
+#include "game/LevelManager.h"
+#include "game/Units.h"
+#include "game/objects/Box.h"
+#include "game/objects/Pivot2.h"
+#include "game/objects/PivotFree.h"
+#include "game/objects/PivotMotor.h"
+#include "game/objects/Platform.h"
+#include "game/objects/Water.h"
+#include "game/screens/GameScreen.h"
+
+namespace game {
+namespace {
+
+/// Nearly every piece, heaped so that many bodies touch at once and the order of solving matters.
+const std::string kBusyLayout = R"(
+    place water x=320 y=420 size=640x120
+    place platform x=150 y=300 size=300x20 rotation=8
+    place platform x=420 y=350 size=200x20 rotation=-12
+    place platform x=600 y=250 size=20x400
+    place balk2 x=100 y=240 rotation=10
+    place balk3 x=140 y=200 rotation=-20
+    place balk2 x=200 y=150 rotation=70
+    place balk4 x=400 y=260
+    place balk2 x=480 y=230 rotation=90
+    place hinge x=480 y=260
+    place balk3 x=420 y=120
+    place balk2 x=420 y=120 rotation=90
+    place weld x=420 y=120
+    place balk2 x=300 y=80
+    place pin x=260 y=80
+    place cogwheel_right x=60 y=120
+    place cogwheel_left x=330 y=180
+    place magnet_on x=130 y=20
+    place spider x=200 y=30
+    place star x=250 y=120
+    place cloud x=520 y=60
+    place hero x=230 y=70)";
+
+std::vector<float> playOut(GameRun& run) {
+    run.enter(kBusyLayout);
+    run.frames(150);
+    std::vector<float> state;
+    for (const b2Body* body = PhysicsSystem::world->GetBodyList(); body != nullptr; body = body->GetNext()) {
+        if (body->GetType() != b2_dynamicBody) continue;
+        state.insert(state.end(), {body->GetPosition().x, body->GetPosition().y, body->GetAngle()});
+    }
+    return state;
+}
+
+TEST(LevelBuilderTest, ALevelPlaysOutAlikeAfterAnyOtherAndOnAnyScreen) {
+    std::vector<float> expected;
+    {
+        GameRun run;
+        expected = playOut(run);
+        EXPECT_EQ(playOut(run), expected) << "after itself";
+        run.play(GameRun::kEasyWin);
+        run.tap(GameRun::kCloud);
+        run.frames(17);
+        EXPECT_EQ(playOut(run), expected) << "after another level";
+    }
+    for (const platform::Size screen : {platform::Size{500, 400}, platform::Size{1120, 360}}) {
+        GameRun run({.screen = screen});
+        EXPECT_EQ(playOut(run), expected) << screen.width << " by " << screen.height;
+    }
+}
+
+TEST(LevelBuilderTest, PinsHoldTheBalksUnderTheirPoints) {
+    struct Case {
+        const char* name;
+        std::string layout;
+        int joints;
+    };
+    const std::string level = "place balk2 x=200 y=100\n";
+    const std::string upright = "place balk2 x=200 y=100 rotation=90\n";
+    GameRun run;
+    for (const Case& row : {
+             Case{"along a balk", level + "place pin x=245 y=100", 1},
+             Case{"on its very corner", level + "place pin x=250 y=110", 1},
+             Case{"beside it", level + "place pin x=200 y=145", 0},
+             Case{"along a turned balk", upright + "place pin x=200 y=145", 1},
+             Case{"beside a turned balk", upright + "place pin x=245 y=100", 0},
+             Case{"a pin before two balks", "place pin x=200 y=100\n" + level + upright, 2},
+             Case{"a hinge in one balk", level + upright + "place hinge x=240 y=100", 0},
+             Case{"a weld in three", level + upright + level + "place weld x=200 y=100", 1},
+         }) {
+        run.enter(row.layout);
+        EXPECT_EQ(PhysicsSystem::world->GetJointCount(), row.joints) << row.name;
+    }
+}
+
+TEST(LevelBuilderTest, EachKindOfPinLetsItsBalksMoveInItsOwnWay) {
+    GameRun run;
+    run.enter(R"(place balk2 x=100 y=100
+                 place pin x=60 y=100
+                 place balk2 x=300 y=100
+                 place pin x=260 y=100
+                 place pin x=280 y=100
+                 place balk2 x=390 y=100
+                 place weld x=345 y=100
+                 place balk2 x=300 y=300
+                 place pin x=260 y=300
+                 place pin x=280 y=300
+                 place balk2 x=390 y=300
+                 place hinge x=345 y=300 rotation=30
+                 place balk2 x=550 y=100
+                 place mc_Pivot name=PivotMotor_-15 x=550 y=100)");
+    run.frames(15);
+
+    const auto angleOf = [](int balk) { return toDegrees(G::woodBalks.at(balk)->physicsBody->GetAngle()); };
+    EXPECT_GT(angleOf(0), 45) << "swings about its pin";
+    EXPECT_EQ(G::first<Pivot>()->graphicsBody->angle, 0);
+    EXPECT_NEAR(angleOf(2), 0, 1) << "welded";
+    EXPECT_NEAR(scene::positionOf(*G::first<Pivot2>()->graphicsBody).x, 390, 1);
+    EXPECT_GT(angleOf(4), 45) << "hinged";
+    EXPECT_NEAR(scene::positionOf(*G::first<PivotFree>()->graphicsBody).x, 345, 1);
+    EXPECT_NEAR(G::first<PivotFree>()->graphicsBody->angle, angleOf(4) + 30, 1e-3);
+    EXPECT_NEAR(angleOf(5), -15, 0.1) << "driven for a second of the world's time";
+}
+
+TEST(LevelBuilderTest, ReadsSizesUnturnedAndPassesOverWhatItDoesNotKnow) {
+    GameRun run;
+    run.enter(R"(place platform x=100 y=200 size=300x20 rotation=90
+                 place water x=0 y=400.5 size=50x150
+                 place mc_Star name=Sun
+                 text "Hello" name=Hero)");
+
+    ASSERT_EQ(G::objects.size(), 2U);
+    const b2Fixture& wall = *G::first<Platform>()->physicsBody->GetFixtureList();
+    EXPECT_TRUE(wall.TestPoint(PhysicsSystem::toMetres({109, 349})));
+    EXPECT_FALSE(wall.TestPoint(PhysicsSystem::toMetres({111, 200})));
+    EXPECT_FLOAT_EQ(G::first<Water>()->offset * 30, 325);
+
+    LevelManager::Content_mc.reset();
+    EXPECT_THROW(LevelManager::LoadLevel(1), std::invalid_argument);
+}
+
+TEST(LevelBuilderTest, TearingALevelDownLeavesNothingInTheWorldOrOnTheScreen) {
+    GameRun run;
+    playOut(run);
+    run.screen<GameScreen>()->DestroyLevel();
+    run.screen<GameScreen>()->DestroyLevel();
+
+    EXPECT_EQ(PhysicsSystem::world->GetBodyCount() + PhysicsSystem::world->GetJointCount(), 0);
+    EXPECT_EQ(ZelG::defGang->numLiving(), 2) << "the lids";
+}
+
+}  // namespace
+}  // namespace game
