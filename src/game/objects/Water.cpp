@@ -19,7 +19,9 @@ constexpr double kFrontWaveAlpha = 0.7;
 
 /// The layers are flat colour, so they are baked this many times smaller than they are shown.
 constexpr double kLayerZoom = 10;
-/// In design units, like the next.
+/// Their last column of pixels is only partly covered, and has to lie beyond the edge of the display.
+constexpr double kLayerOverhang = 1.05;
+/// The rise and fall of the surface, and the overlap of neighbouring strips, in design units.
 constexpr double kSwell = 10;
 constexpr double kStripOverlap = 2;
 /// Strips beyond those that span the display, for the row to scroll in.
@@ -73,7 +75,7 @@ void Water::createLayers() {
 
     for (ZelActor* layer : {graphicsBody.get(), _foregroundWater.get()}) {
         layer->_curAnim->movieClip->setSmoothing(platform::Smoothing::none);
-        layer->scaleX = kLayerZoom * scene::displaySize().x / kDesignWidth;
+        layer->scaleX = kLayerOverhang * kLayerZoom * scene::displaySize().x / kDesignWidth;
         layer->scaleY = kLayerZoom;
     }
 }
