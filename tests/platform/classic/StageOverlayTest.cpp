@@ -1,0 +1,75 @@
+#include "Scene.h"
+#include "platform/classic/Stage.h"
+#include "platform/classic/StageOverlay.h"
+#include "platform/classic/TextField.h"
+
+namespace platform::classic {
+namespace {
+
+struct Overlay : testing::Test {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(Size{200, 200});
+    StageOverlay& overlay = stage->overlay();
+};
+
+TEST_F(Overlay, CostsNothingWhileNothingShows) {
+    const auto trail = std::make_shared<Sprite>();
+    stage->addChild(trail);
+    addBox(*stage, {0, 0, 50, 50})->setVisible(false);
+    trail->graphics().clear();
+    EXPECT_TRUE(overlay.update().isEmpty());
+    EXPECT_TRUE(overlay.pixels().data().empty());
+}
+
+TEST_F(Overlay, RepaintsOnlyAroundWhatChanged) {
+    const auto backdrop = addBox(*stage, {0, 0, 200, 200}, kBlue);
+    const auto mover = addBox(*backdrop, {20, 20, 10, 10});
+    addBox(*backdrop, {150, 150, 10, 10});
+    overlay.update();
+    EXPECT_TRUE(overlay.update().isEmpty());
+
+    mover->setX(30);
+    EXPECT_THAT(overlay.update().toRect(), isNear({20, 20, 20, 10}, 4));
+    mover->removeFromParent();
+    EXPECT_THAT(overlay.update().toRect(), isNear({30, 20, 10, 10}, 4));
+    backdrop->removeFromParent();
+    overlay.update();
+    EXPECT_TRUE(overlay.inked().isEmpty());
+}
+
+TEST_F(Overlay, AlwaysMatchesAFreshPainting) {
+    const auto group = addBox(*stage, {10, 10, 60, 60}, kBlue);
+    const auto inner = addBox(*group, {40, 40, 40, 40});
+    const auto other = addBox(*stage, {60, 60, 50, 50}, kGreen);
+    const auto mask = addBox(*stage, {50, 50, 30, 100});
+    const auto label = std::make_shared<TextField>();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"first", [] {}},
+        {"turn a child", [&] { inner->setRotation(30); }},
+        {"raise", [&] { stage->addChild(group); }},
+        {"fade", [&] { group->setAlpha(0.5); }},
+        {"move in a faded group", [&] { inner->setX(90); }},
+        {"mask", [&] { other->setMask(mask); }},
+        {"move the mask", [&] { mask->setX(75); }},
+        {"glow", [&] { other->setGlow(GlowFilter{}); }},
+        {"add text", [&] { inner->addChild(label); }},
+        {"write", [&] { label->setText("Hello"); }},
+        {"unmask", [&] { other->setMask(nullptr); }},
+        {"move over a glow", [&] { mask->setY(112); }},
+        {"clear", [&] { group->graphics().clear(); }},
+        {"resize",
+         [&] {
+             stage->setScreenSize({300, 260});
+         }},
+        {"hide", [&] { group->setVisible(false); }}};
+    for (const auto& [what, change] : changes) {
+        change();
+        overlay.update();
+        const Pixels fresh = pictureOf(*stage, stage->stageToScreen(), stage->screenSize());
+        ASSERT_EQ(overlay.pixels().rect(), fresh.rect()) << what;
+        EXPECT_EQ(countDifferent(overlay.pixels(), fresh, 8), 0) << what;
+        EXPECT_EQ(overlay.inked().united(fresh.alphaBounds()), overlay.inked()) << what;
+    }
+}
+
+}  // namespace
+}  // namespace platform::classic
