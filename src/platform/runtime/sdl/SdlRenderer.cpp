@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
+
+#include <dlfcn.h>
+#include <link.h>
 
 namespace platform {
 namespace {
@@ -35,11 +39,26 @@ void copyToTexture(const Pixels& pixels, const PixelRect& area, SDL_Texture* tex
     SDL_UpdateTexture(texture, &rect, &pixels.data()[area.y * pixels.width() + area.x], pitchOf(pixels));
 }
 
+// Mesa frees nothing when it is unloaded with the last window, and its tables would be lost each time.
+void keepMesaLoaded() {
+    std::vector<std::string> paths;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &paths);
+    for (const std::string& path : paths) {
+        if (path.ends_with("_dri.so") || path.find("_mesa.so") != std::string::npos)
+            dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window& window)
     : _renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)) {
     if (!_renderer) throwSdlError("cannot draw with OpenGL");
+    keepMesaLoaded();
 }
 
 Size SdlRenderer::outputSize() const {
