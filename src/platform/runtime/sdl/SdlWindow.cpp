@@ -210,6 +210,8 @@ void SdlWindow::updateActivation() {
     }
     const bool isMinimised = (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0;
     _input.setActive(!isMinimised && _unfocusedPolls != kFocusGracePolls);
+    // The click that brings the app back is not play; one that goes from one of our windows to the other is.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, _input.isActive() ? "1" : "0");
 }
 
 double SdlWindow::pixelsPerPoint() const {
