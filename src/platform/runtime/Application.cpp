@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kWindowTitle = "Mirelop";
 constexpr std::uint32_t kBlack = 0x000000;
+constexpr Duration kBackgroundRest = std::chrono::milliseconds(150);
 constexpr Duration kForever = std::chrono::years(100);
 
 }  // namespace
@@ -80,6 +81,8 @@ classic::Pixels Application::screenshot() {
 }
 
 void Application::scheduleFrame() {
+    // In the background with nothing moving, waking up is all that a frame costs.
+    if (!input().isActive() && _screen->isStill()) _pacer.rest(kBackgroundRest);
     Runtime::current().loop().schedule(_pacer.scheduleFrame(stage().frameRate()), _frameTask);
 }
 

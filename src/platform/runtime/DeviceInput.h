@@ -43,6 +43,7 @@ public:
     void type(std::string_view text);
     void back();
 
+    bool isActive() const { return _isActive; }
     /// The app gains or loses the foreground; losing it lets go of the button and of every key.
     void setActive(bool isActive);
     /// Deactivates the app, and then ends it.

@@ -14,6 +14,8 @@ public:
 
     /// The moment of the next frame at `frameRate` frames a second.
     Duration scheduleFrame(double frameRate);
+    /// Puts off the frame that is scheduled next, without making it read any longer.
+    void rest(Duration time) { _beat += time; }
     /// The passed time of the frame that begins `now`: its planned length, unless it is truly late.
     Duration beginFrame(Duration now);
 

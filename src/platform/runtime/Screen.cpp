@@ -42,11 +42,14 @@ void Screen::advance(Duration passedTime) {
 }
 
 void Screen::refresh() {
-    if (!_window || !_window->isShowing()) return;
+    if (!_window) return;
+    _isStill = !_window->isShowing();
+    if (_isStill) return;
     _window->setCursor(_showsPointer ? std::optional(_stage->input().cursor()) : std::nullopt);
 
     const Picture picture = composePicture();
-    if (!_window->isDamaged() && picture.changed.isEmpty() && _quads == _shownQuads) return;
+    _isStill = !_window->isDamaged() && picture.changed.isEmpty() && _quads == _shownQuads;
+    if (_isStill) return;
     _window->show(picture);
     _shownQuads = _quads;
 }

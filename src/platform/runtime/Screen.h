@@ -40,6 +40,8 @@ public:
     void advance(Duration passedTime);
     /// Brings the window up to date, drawing only if it would look different.
     void refresh();
+    /// Whether there is a window, and its last refresh had nothing to draw.
+    bool isStill() const { return _isStill; }
     /// Walks the layers for what they show, without rendering it.
     const std::vector<Quad>& collectQuads();
     /// Draws a whole frame, changed or not.
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<Window> _window;
     std::unique_ptr<Window> _offscreenWindow;
     bool _showsPointer = true;
+    bool _isStill = false;
 };
 
 }  // namespace platform
