@@ -1,0 +1,102 @@
+#include "levellab/Attempt.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "game/G.h"
+#include "game/objects/Beetle.h"
+#include "game/objects/EyeHero.h"
+#include "game/objects/Monster.h"
+#include "game/objects/Star.h"
+#include "game/objects/ZBox.h"
+#include "playtest/Player.h"
+
+namespace levellab {
+namespace {
+
+using game::G;
+
+constexpr int kFramesOfPatience = 600;
+
+template <class Object>
+int countRemaining() {
+    int count = 0;
+    G::forEach<Object>([&](const Object& object) { count += object.physicsBody != nullptr ? 1 : 0; });
+    return count;
+}
+
+Outcome look(int frame) {
+    const auto* hero = G::first<game::EyeHero>();
+    const auto* monster = G::first<game::Monster>();
+    if (hero == nullptr || monster == nullptr)
+        throw std::runtime_error("The level lacks its hero or its monster.");
+
+    Outcome outcome{.frame = frame,
+                    .cloudsLeft = countRemaining<game::ZBox>(),
+                    .beetlesLeft = countRemaining<game::Beetle>(),
+                    .eye = hero->position()};
+    G::forEach<game::Star>(
+        [&](const game::Star& star) { outcome.stars += star.physicsBody == nullptr ? 1 : 0; });
+    if (!hero->physicsBody->IsEnabled()) {
+        outcome.state = monster->changeToSad ? Outcome::State::lost : Outcome::State::won;
+    }
+    return outcome;
+}
+
+}  // namespace
+
+char Outcome::mark() const {
+    if (state == State::won) return static_cast<char>('0' + stars);
+    return state == State::lost ? 'x' : '.';
+}
+
+std::string Outcome::text() const {
+    const char* verb = state == State::won ? "won" : state == State::lost ? "lost" : "still playing";
+    return std::string(verb) + " on frame " + std::to_string(frame) + " with " + std::to_string(stars) +
+           " stars, the eye at " + std::to_string(std::lround(eye.x)) + " " +
+           std::to_string(std::lround(eye.y));
+}
+
+Outcome attempt(const Solution& solution, const Watcher& watcher) {
+    const std::vector<std::string> noTrace;
+    playtest::Player player(noTrace);
+    const auto& inputs = solution.inputs();
+    const int lastFrame = (inputs.empty() ? 0 : inputs.back().frame) + kFramesOfPatience;
+
+    auto next = inputs.begin();
+    Outcome outcome = look(0);
+    while (outcome.state == Outcome::State::playing && outcome.frame < lastFrame) {
+        for (; next != inputs.end() && next->frame <= outcome.frame; ++next) player.perform(next->command);
+        player.wait(1);
+        outcome = look(outcome.frame + 1);
+        if (watcher) watcher(outcome);
+    }
+    player.release();
+    return outcome;
+}
+
+Outcome attemptAside(const Solution& solution) {
+    static void* const shared =
+        mmap(nullptr, sizeof(Outcome), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    const pid_t child = shared != MAP_FAILED ? fork() : -1;
+    if (child == 0) {
+        try {
+            new (shared) Outcome(attempt(solution));
+            _exit(0);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            _exit(1);
+        }
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0)
+        throw std::runtime_error("An attempt broke off.");
+    return *static_cast<Outcome*>(shared);
+}
+
+}  // namespace levellab

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "levellab/Solution.h"
+
+namespace levellab {
+
+/// How an attempt stands after some frames.
+struct Outcome {
+    enum class State { playing, won, lost };
+
+    State state = State::playing;
+    int frame = 0;
+    int stars = 0;
+    int cloudsLeft = 0;
+    int beetlesLeft = 0;
+    platform::Point eye;
+
+    bool isPerfect() const { return state == State::won && stars == 3; }
+    /// One character: the stars of a win, 'x' for a loss, '.' for neither.
+    char mark() const;
+    std::string text() const;
+};
+
+using Watcher = std::function<void(const Outcome&)>;
+
+/// Plays the level that has just been built until it is won or lost, or until 20 s after the last input.
+/// The watcher is called after every frame.
+Outcome attempt(const Solution& solution, const Watcher& watcher = {});
+
+/// Plays it in a copy of the process, so that the level stays as it was built.
+Outcome attemptAside(const Solution& solution);
+
+}  // namespace levellab
