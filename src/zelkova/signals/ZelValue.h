@@ -80,7 +80,7 @@ private:
     };
 
     template <class T>
-    auto* find() const {
+    std::conditional_t<PlainValue<T>, const T*, T*> find() const {
         if constexpr (PlainValue<T>) {
             return std::get_if<T>(&_content);
         } else {

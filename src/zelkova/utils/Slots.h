@@ -49,6 +49,7 @@ std::shared_ptr<Item> takeFromSlot(Slots<Item>& slots, const Item* item, bool sp
 template <class Item, class Visit>
 void walkSlots(const Slots<Item>& slots, Visit visit) {
     for (std::size_t index = 0; index < slots.size(); ++index) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what holds the item
         if (const std::shared_ptr<Item> item = slots[index]) visit(*item);
     }
 }

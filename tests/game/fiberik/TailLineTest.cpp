@@ -46,7 +46,7 @@ TEST(TailLine, TrailsBehindItsPointAndComesToHangBelowIt) {
             tail->position.set(tail->position.x + stride, 60);
             tail->Update();
         }
-        sheet.draw(*tail);
+        sheet.draw(*tail, tail->matrix());
         return tail->bounds();
     };
 

@@ -172,6 +172,21 @@ TEST_F(Debugger, EditsTheLineAndWalksItsHistoryInARing) {
     EXPECT_EQ(commandLine(), " &");
 }
 
+TEST_F(Debugger, ScrollsTheLogByPagesAndReturnsToEachNewLine) {
+    for (int count = 0; count < 16; ++count) ZelG::log(count);
+    const auto& columns = dynamic_cast<Sprite&>(*debugger.console->getChildAt(1));
+    const auto top = [&] { return columns.getChildAt(0)->y(); };
+    const double newest = top();
+    for (int count = 0; count < 5; ++count) strike(key::kPageUp);
+    EXPECT_THAT(top(), testing::AllOf(testing::Gt(0), testing::Le(44)));
+    for (int count = 0; count < 5; ++count) strike(key::kPageDown);
+    EXPECT_EQ(top(), newest);
+
+    strike(key::kPageUp);
+    ZelG::log("new");
+    EXPECT_LT(top(), newest);
+}
+
 TEST_F(Debugger, DropsTheOldestLineFromAThousandOn) {
     ZelG::log(std::string(990, '\n'));
     EXPECT_THAT(logText(), HasSubstr("Type"));
