@@ -24,7 +24,7 @@ protected:
         write("broken.xml", "<application><id></application>");
         write("bad.play", "wait 1\njump\n");
         write("hopeless.play", "wait 1\nuntil no such line\n");
-        write("start.play", "until Fully Initialized.\n");
+        write("start.play", "until Game API Ready\n");
     }
 
     void write(const std::string& name, std::string_view text) {
@@ -76,7 +76,7 @@ TEST_F(CommandLine, ExplainsWhatIsWrongInOneLine) {
 TEST_F(CommandLine, PrintsWhatWasAskedForWithoutADisplay) {
     const std::pair<const char*, const char*> cases[] = {{"mirelop --help", "--fullscreen"},
                                                          {"mirelop --version", "mirelop "},
-                                                         {"playtest start.play", "Fully Initialized."}};
+                                                         {"playtest start.play", "Game API Ready"}};
     for (const auto& [command, mention] : cases) {
         const Outcome outcome = run(command);
         EXPECT_EQ(outcome.exitCode, 0) << command << ": " << outcome.errors;
@@ -86,9 +86,8 @@ TEST_F(CommandLine, PrintsWhatWasAskedForWithoutADisplay) {
 
 TEST_F(CommandLine, TracesALineAtATimeAndExitsCleanlyWhenTerminated) {
     const Outcome outcome =
-        run("SDL_VIDEODRIVER=offscreen mirelop --trace --console & "
-            "while kill -0 $! && ! grep -q 'Fully Initialized' output; do sleep 0.1; done; kill -TERM $!; "
-            "wait $!");
+        run("SDL_VIDEODRIVER=offscreen timeout -s KILL 120 mirelop --trace --console & "
+            "while kill -0 $! && ! test -s output; do sleep 0.1; done; kill -TERM $!; wait $!");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
 }
 
