@@ -13,6 +13,8 @@ set(MIRELOP_APP_DIR ${CMAKE_BINARY_DIR}/app)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${MIRELOP_APP_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${MIRELOP_APP_DIR})
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+set(MIRELOP_INSTALL_DIR lib/mirelop)
+set(CMAKE_INSTALL_RPATH $ORIGIN)
 
 # Contraction is off so that a level plays out alike at every optimisation level and on every processor.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
