@@ -39,13 +39,26 @@ int codeOf(SDL_Keycode symbol) {
     return 0;
 }
 
+// Only the layout knows what Shift makes of a digit or a sign. SDL queues that text right behind the key,
+// but none while Control is held.
+int characterOf(const SDL_Keysym& symbol) {
+    SDL_Event next;
+    const bool isTyped = SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                         next.type == SDL_TEXTINPUT;
+    if (isTyped && SDL_strlen(next.text.text) == 1) return static_cast<unsigned char>(next.text.text[0]);
+
+    const bool isShifted = (symbol.mod & KMOD_SHIFT) != 0;
+    if (isShifted && symbol.sym == SDLK_BACKQUOTE) return '~';
+    const int character = symbol.sym <= SDLK_DELETE ? symbol.sym : 0;
+    return isShifted != ((symbol.mod & KMOD_CAPS) != 0) ? SDL_toupper(character) : character;
+}
+
 }  // namespace
 
 Key keyOf(const SDL_Keysym& symbol) {
     const auto has = [&](SDL_Keymod modifier) { return (symbol.mod & modifier) != 0; };
-    const int character = symbol.sym <= SDLK_DELETE ? symbol.sym : 0;
     return {codeOf(symbol.sym),
-            has(KMOD_SHIFT) != has(KMOD_CAPS) ? SDL_toupper(character) : character,
+            characterOf(symbol),
             {.control = has(KMOD_CTRL), .shift = has(KMOD_SHIFT), .alt = has(KMOD_ALT)}};
 }
 
