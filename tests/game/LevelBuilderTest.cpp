@@ -37,13 +37,28 @@ const std::string kBusyLayout = R"(
     place cloud x=520 y=60
     place hero x=230 y=70)";
 
+/// Balks that land on several platforms at once. The order in which the engine finds those touches would
+/// change with the width of the water.
+const std::string kWaterSensitiveLayout = R"(
+    place platform x=140 y=340 size=200x20
+    place platform x=160 y=300 size=200x20
+    place platform x=240 y=340 size=200x20
+    place platform x=300 y=300 size=200x20
+    place platform x=520 y=300 size=200x20
+    place water x=320 y=420 size=640x120
+    place balk5 x=440 y=100
+    place balk5 x=380 y=160)";
+
+/// Where every moving body ends up, in both layouts.
 std::vector<float> playOut(GameRun& run) {
-    run.enter(kBusyLayout);
-    run.frames(150);
     std::vector<float> state;
-    for (const b2Body* body = PhysicsSystem::world->GetBodyList(); body != nullptr; body = body->GetNext()) {
-        if (body->GetType() != b2_dynamicBody) continue;
-        state.insert(state.end(), {body->GetPosition().x, body->GetPosition().y, body->GetAngle()});
+    for (const std::string& layout : {kWaterSensitiveLayout, kBusyLayout}) {
+        run.enter(layout);
+        run.frames(150);
+        for (b2Body* body = PhysicsSystem::world->GetBodyList(); body != nullptr; body = body->GetNext()) {
+            if (body->GetType() != b2_dynamicBody) continue;
+            state.insert(state.end(), {body->GetPosition().x, body->GetPosition().y, body->GetAngle()});
+        }
     }
     return state;
 }
