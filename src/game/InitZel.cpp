@@ -27,7 +27,7 @@ void onKeyDown(const KeyboardEvent& event) {
 }  // namespace
 
 void InitZel::start() {
-    stage()->addEventListener(KeyboardEvent::keyDown, onKeyDown);
+    stage()->addEventListener(KeyboardEvent::kKeyDown, onKeyDown);
     Display::current().delayCall([this] { startEngine(); }, kEngineDelaySeconds);
 }
 

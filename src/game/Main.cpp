@@ -42,7 +42,7 @@ void Main::enter(platform::ModuleContext& context, Edition edition) {
 }
 
 Main::Main(Edition edition) : _edition(edition) {
-    addEventListener(addedToStage, _onAddedToStage);
+    addEventListener(kAddedToStage, _onAddedToStage);
 }
 
 void Main::removeCover() {
@@ -50,7 +50,7 @@ void Main::removeCover() {
 }
 
 void Main::start() {
-    removeEventListener(addedToStage, _onAddedToStage);
+    removeEventListener(kAddedToStage, _onAddedToStage);
     _stage = stage();
     G::isFreeVersion = _edition == Edition::free;
     platform::Domain::current().atRelease([] {

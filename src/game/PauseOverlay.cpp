@@ -38,7 +38,7 @@ PauseOverlay::PauseOverlay() : _fader(std::make_shared<ZelActor>()) {
     _fader->isNeedShift = false;
     _fader->tag = tag::kPauseOverlay;
     stayOnTop();
-    Main::_stage->addEventListener(platform::classic::Stage::enterFrame, _onStageFrame, {.weak = true});
+    Main::_stage->addEventListener(platform::classic::Stage::kEnterFrame, _onStageFrame, {.weak = true});
 }
 
 // A paused game has no frames of its own, so nothing else would draw the overlay. And its lids move on: the

@@ -47,7 +47,7 @@ classic::StageQuality qualityFromSettings() {
 
 QVGameWrapper::QVGameWrapper() {
     statics().instance = this;
-    addEventListener(addedToStage, _onAddedToStage);
+    addEventListener(kAddedToStage, _onAddedToStage);
 }
 
 QVGameWrapper* QVGameWrapper::instance() {
@@ -80,7 +80,7 @@ const std::string& QVGameWrapper::renderMode() {
 
 // Whatever is started here completes from the event loop, so all is in place before a game can call.
 void QVGameWrapper::init() {
-    removeEventListener(addedToStage, _onAddedToStage);
+    removeEventListener(kAddedToStage, _onAddedToStage);
     readSettings();
     services.startBeforeContext();
     chooseContext();
@@ -130,7 +130,7 @@ void QVGameWrapper::applyScaling() {
     const auto scaling = ALSettings::getSetting("stg");
     const bool isUnscaled = scaling == "noScale" || scaling == "noScaleForced";
     if (isUnscaled || scaling == "noScaleBottomAlign") {
-        stage()->addEventListener(classic::Stage::resize, [this] { textDebug(sizeText(*stage())); });
+        stage()->addEventListener(classic::Stage::kResize, [this] { textDebug(sizeText(*stage())); });
         stage()->setScaleMode(isUnscaled ? classic::StageScaleMode::noScale
                                          : classic::StageScaleMode::noBorder);
         stage()->setAlign(isUnscaled ? classic::StageAlign::topLeft : classic::StageAlign::bottom);

@@ -107,11 +107,11 @@ void Zelkova::listenToInput() {
             if (event.target() == ZelG::nativeStage) std::invoke(handler, *ZelG::mouse, event);
         };
     };
-    listen(KeyboardEvent::keyDown, [](const KeyboardEvent& event) { ZelG::keys->keyDownHandler(event); });
-    listen(KeyboardEvent::keyUp, [](const KeyboardEvent& event) { ZelG::keys->keyUpHandler(event); });
-    listen(MouseEvent::mouseDown, toMouse(&ZelMouse::mouseDownHandler));
-    listen(MouseEvent::mouseUp, toMouse(&ZelMouse::mouseUpHandler));
-    listen(MouseEvent::mouseWheel, toMouse(&ZelMouse::mouseWheelHandler));
+    listen(KeyboardEvent::kKeyDown, [](const KeyboardEvent& event) { ZelG::keys->keyDownHandler(event); });
+    listen(KeyboardEvent::kKeyUp, [](const KeyboardEvent& event) { ZelG::keys->keyUpHandler(event); });
+    listen(MouseEvent::kMouseDown, toMouse(&ZelMouse::mouseDownHandler));
+    listen(MouseEvent::kMouseUp, toMouse(&ZelMouse::mouseUpHandler));
+    listen(MouseEvent::kMouseWheel, toMouse(&ZelMouse::mouseWheelHandler));
 }
 
 void Zelkova::applyDefaultCameraRule() {

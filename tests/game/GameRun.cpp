@@ -141,9 +141,9 @@ void GameRun::swipe(Point from, Point to) {
 void GameRun::key(int code) {
     // Straight to the stage: on its way through the application, Escape would need a container to catch it.
     using platform::classic::KeyboardEvent;
-    Main::_stage->dispatchEvent(KeyboardEvent(KeyboardEvent::keyDown, code));
+    Main::_stage->dispatchEvent(KeyboardEvent(KeyboardEvent::kKeyDown, code));
     frames(1);
-    Main::_stage->dispatchEvent(KeyboardEvent(KeyboardEvent::keyUp, code));
+    Main::_stage->dispatchEvent(KeyboardEvent(KeyboardEvent::kKeyUp, code));
     frames(1);
 }
 

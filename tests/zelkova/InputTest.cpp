@@ -16,8 +16,8 @@ TEST_F(Input, FoldsTheEventsBetweenTwoFramesIntoOneState) {
         ZelMouse mouse;
         std::string read;
         for (const char event : events) {
-            if (event == 'v') mouse.mouseDownHandler(MouseEvent(MouseEvent::mouseDown));
-            if (event == '^') mouse.mouseUpHandler(MouseEvent(MouseEvent::mouseUp));
+            if (event == 'v') mouse.mouseDownHandler(MouseEvent(MouseEvent::kMouseDown));
+            if (event == '^') mouse.mouseUpHandler(MouseEvent(MouseEvent::kMouseUp));
             if (event != '.') continue;
             mouse.update(0, 0);
             read += mouse.isPressed() ? 'P' : mouse.isDown() ? 'H' : mouse.isReleased() ? 'R' : '-';

@@ -29,9 +29,9 @@ struct GlowFilter {
 /// when the domain that made it stops.
 class DisplayObject : public EventDispatcher, public Domain::Member {
 public:
-    static constexpr EventType<Event> addedToStage{"addedToStage"};
+    static constexpr EventType<Event> kAddedToStage{"addedToStage"};
     /// Comes when the object has left: `stage()` is null already.
-    static constexpr EventType<Event> removedFromStage{"removedFromStage"};
+    static constexpr EventType<Event> kRemovedFromStage{"removedFromStage"};
 
     ~DisplayObject() override;
 

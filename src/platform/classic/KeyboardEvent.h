@@ -32,8 +32,8 @@ struct KeyModifiers {
 /// A key went down or up. It bubbles from the text field that has the focus, or targets the stage.
 class KeyboardEvent : public Event {
 public:
-    static constexpr EventType<KeyboardEvent> keyDown{"keyDown"};
-    static constexpr EventType<KeyboardEvent> keyUp{"keyUp"};
+    static constexpr EventType<KeyboardEvent> kKeyDown{"keyDown"};
+    static constexpr EventType<KeyboardEvent> kKeyUp{"keyUp"};
 
     KeyboardEvent(std::string_view type, int keyCode, int charCode = 0, KeyModifiers modifiers = {})
         : Event(type, true, true), _keyCode(keyCode), _charCode(charCode), _modifiers(modifiers) {}

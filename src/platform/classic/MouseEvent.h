@@ -9,14 +9,14 @@ namespace platform::classic {
 /// stage itself where there is none. Whatever takes a press also gets the moves and the release after it.
 class MouseEvent : public Event {
 public:
-    static constexpr EventType<MouseEvent> mouseDown{"mouseDown"};
-    static constexpr EventType<MouseEvent> mouseUp{"mouseUp"};
-    static constexpr EventType<MouseEvent> mouseMove{"mouseMove"};
-    static constexpr EventType<MouseEvent> mouseOver{"mouseOver"};
-    static constexpr EventType<MouseEvent> mouseOut{"mouseOut"};
-    static constexpr EventType<MouseEvent> mouseWheel{"mouseWheel"};
+    static constexpr EventType<MouseEvent> kMouseDown{"mouseDown"};
+    static constexpr EventType<MouseEvent> kMouseUp{"mouseUp"};
+    static constexpr EventType<MouseEvent> kMouseMove{"mouseMove"};
+    static constexpr EventType<MouseEvent> kMouseOver{"mouseOver"};
+    static constexpr EventType<MouseEvent> kMouseOut{"mouseOut"};
+    static constexpr EventType<MouseEvent> kMouseWheel{"mouseWheel"};
     /// Targets the innermost object that lay under both the press and the release.
-    static constexpr EventType<MouseEvent> click{"click"};
+    static constexpr EventType<MouseEvent> kClick{"click"};
 
     explicit MouseEvent(std::string_view type, Point stagePosition = {}, int delta = 0)
         : Event(type, true), _stagePosition(stagePosition), _delta(delta) {}

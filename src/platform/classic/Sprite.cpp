@@ -84,8 +84,8 @@ void Sprite::moveToStage(const std::shared_ptr<DisplayObject>& root, Stage* stag
     }
     // A listener may move any of them again.
     for (const auto& object : moved) {
-        if (left != nullptr && object->_stage != left) object->dispatchEvent(Event(removedFromStage));
-        if (stage != nullptr && object->_stage == stage) object->dispatchEvent(Event(addedToStage));
+        if (left != nullptr && object->_stage != left) object->dispatchEvent(Event(kRemovedFromStage));
+        if (stage != nullptr && object->_stage == stage) object->dispatchEvent(Event(kAddedToStage));
     }
 }
 

@@ -64,7 +64,7 @@ void Stage::setFrameRate(double framesPerSecond) {
 void Stage::setScaleMode(StageScaleMode mode) {
     const Size before = stageSize();
     _scaleMode = mode;
-    if (stageSize() != before) dispatchEvent(Event(resize));
+    if (stageSize() != before) dispatchEvent(Event(kResize));
 }
 
 void Stage::setFocus(TextField* field) {
@@ -72,25 +72,25 @@ void Stage::setFocus(TextField* field) {
     if (field == _focus) return;
     if (TextField* before = std::exchange(_focus, field)) {
         before->setFocused(false);
-        before->dispatchEvent(Event(TextField::focusOut, true));
+        before->dispatchEvent(Event(TextField::kFocusOut, true));
     }
     // That listener may have moved the focus on, or removed the field.
     if (field != nullptr && _focus == field) {
         field->setFocused(true);
-        field->dispatchEvent(Event(TextField::focusIn, true));
+        field->dispatchEvent(Event(TextField::kFocusIn, true));
     }
 }
 
 void Stage::setScreenSize(Size size) {
     const Size before = stageSize();
     _screenSize = size;
-    if (stageSize() != before) dispatchEvent(Event(resize));
+    if (stageSize() != before) dispatchEvent(Event(kResize));
 }
 
 void Stage::setSize(Size size) {
     const Size before = stageSize();
     _size = _screenSize = size;
-    if (stageSize() != before) dispatchEvent(Event(resize));
+    if (stageSize() != before) dispatchEvent(Event(kResize));
 }
 
 Matrix Stage::stageToScreen() const {
@@ -116,7 +116,7 @@ void Stage::advanceFrame() {
     for (const auto& clip : clips) {
         if (clip->_isPlaying) clip->advance();
     }
-    dispatchEvent(Event(enterFrame));
+    dispatchEvent(Event(kEnterFrame));
 }
 
 void Stage::forget(DisplayObject& leaving) {

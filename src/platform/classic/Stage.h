@@ -27,10 +27,10 @@ std::string_view toText(StageOrientation orientation);
 class Stage final : public Sprite {
 public:
     /// `stageWidth()` or `stageHeight()` has changed.
-    static constexpr EventType<Event> resize{"resize"};
-    static constexpr EventType<Event> activate{"activate"};
-    static constexpr EventType<Event> deactivate{"deactivate"};
-    static constexpr EventType<Event> enterFrame{"enterFrame"};
+    static constexpr EventType<Event> kResize{"resize"};
+    static constexpr EventType<Event> kActivate{"activate"};
+    static constexpr EventType<Event> kDeactivate{"deactivate"};
+    static constexpr EventType<Event> kEnterFrame{"enterFrame"};
 
     /// The screen has the same size at first.
     explicit Stage(Size size);
@@ -69,7 +69,7 @@ public:
     /// As if the stage had been made with this size.
     void setSize(Size size);
     Matrix stageToScreen() const;
-    /// Advances the playing clips, then dispatches `enterFrame`.
+    /// Advances the playing clips, then dispatches `kEnterFrame`.
     void advanceFrame();
     StageInput& input() { return *_input; }
     StageOverlay& overlay() { return *_overlay; }

@@ -27,7 +27,7 @@ DisplayObject* innermostAround(DisplayObject& one, const DisplayObject& other) {
 void StageInput::movePointer(Point screenPosition) {
     pointAt(screenPosition);
     if (_isDown) select(true);
-    send(MouseEvent::mouseMove, _isDown ? _pressed : _hovered);
+    send(MouseEvent::kMouseMove, _isDown ? _pressed : _hovered);
 }
 
 void StageInput::pressPointer(Point screenPosition) {
@@ -37,16 +37,16 @@ void StageInput::pressPointer(Point screenPosition) {
     _pressed = _hovered;
     _stage.setFocus(asSelectableText(_pressed));
     select(false);
-    send(MouseEvent::mouseDown, _pressed);
+    send(MouseEvent::kMouseDown, _pressed);
 }
 
 void StageInput::releasePointer(Point screenPosition) {
     if (!_isDown) return;
     pointAt(screenPosition);
-    send(MouseEvent::mouseUp, _pressed);
+    send(MouseEvent::kMouseUp, _pressed);
     if (_pressed != nullptr && _hovered != nullptr) {
         DisplayObject* clicked = innermostAround(*_pressed, *_hovered);
-        if (clicked != &_stage || _pressed == _hovered) send(MouseEvent::click, clicked);
+        if (clicked != &_stage || _pressed == _hovered) send(MouseEvent::kClick, clicked);
     }
     _isDown = false;
     _pressed = nullptr;
@@ -54,7 +54,7 @@ void StageInput::releasePointer(Point screenPosition) {
 
 void StageInput::turnWheel(int delta) {
     DisplayObject& target = _hovered != nullptr ? *_hovered : _stage;
-    target.dispatchEvent(MouseEvent(MouseEvent::mouseWheel, _position, delta));
+    target.dispatchEvent(MouseEvent(MouseEvent::kMouseWheel, _position, delta));
 }
 
 Cursor StageInput::cursor() const {
@@ -66,14 +66,14 @@ Cursor StageInput::cursor() const {
 }
 
 bool StageInput::pressKey(int keyCode, int charCode, KeyModifiers modifiers) {
-    KeyboardEvent event(KeyboardEvent::keyDown, keyCode, charCode, modifiers);
+    KeyboardEvent event(KeyboardEvent::kKeyDown, keyCode, charCode, modifiers);
     if (!keyTarget().dispatchEvent(event)) return false;
     if (TextField* field = _stage.focus()) field->pressKey(event);
     return true;
 }
 
 void StageInput::releaseKey(int keyCode, int charCode, KeyModifiers modifiers) {
-    keyTarget().dispatchEvent(KeyboardEvent(KeyboardEvent::keyUp, keyCode, charCode, modifiers));
+    keyTarget().dispatchEvent(KeyboardEvent(KeyboardEvent::kKeyUp, keyCode, charCode, modifiers));
 }
 
 void StageInput::typeText(std::string_view text) {
@@ -106,8 +106,8 @@ void StageInput::pointAt(Point screenPosition) {
     DisplayObject* under = findTarget(_stage, _position);
     if (under == nullptr) under = &_stage;
     if (under == _hovered) return;
-    send(MouseEvent::mouseOut, std::exchange(_hovered, under));
-    send(MouseEvent::mouseOver, _hovered);
+    send(MouseEvent::kMouseOut, std::exchange(_hovered, under));
+    send(MouseEvent::kMouseOver, _hovered);
 }
 
 void StageInput::send(std::string_view type, DisplayObject* target) {

@@ -14,9 +14,9 @@ class TextLayout;
 class TextField : public DisplayObject {
 public:
     /// The player has edited the text.
-    static constexpr EventType<Event> change{"change"};
-    static constexpr EventType<Event> focusIn{"focusIn"};
-    static constexpr EventType<Event> focusOut{"focusOut"};
+    static constexpr EventType<Event> kChange{"change"};
+    static constexpr EventType<Event> kFocusIn{"focusIn"};
+    static constexpr EventType<Event> kFocusOut{"focusOut"};
 
     /// The margin between the box and the text, on every side.
     static constexpr double kInset = 2;

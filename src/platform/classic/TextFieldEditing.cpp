@@ -72,7 +72,7 @@ void TextField::edit(std::size_t from, std::size_t to, std::string_view text) {
     const auto [begin, end] = std::minmax(from, to);
     replaceText(begin, end, text);
     moveCaret(begin + text.size(), false);
-    dispatchEvent(Event(change, true));
+    dispatchEvent(Event(kChange, true));
 }
 
 }  // namespace platform::classic

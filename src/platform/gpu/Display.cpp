@@ -55,9 +55,9 @@ Display::Display(classic::Stage& nativeStage, const Rect& viewport)
     : _viewport(viewport),
       _stage(std::make_shared<Stage>()),
       _overlay(std::make_shared<classic::Sprite>()),
-      _inputRelays{relayInput(nativeStage, KeyboardEvent::keyDown, *this),
-                   relayInput(nativeStage, KeyboardEvent::keyUp, *this),
-                   relayInput(nativeStage, MouseEvent::mouseMove, *this)} {
+      _inputRelays{relayInput(nativeStage, KeyboardEvent::kKeyDown, *this),
+                   relayInput(nativeStage, KeyboardEvent::kKeyUp, *this),
+                   relayInput(nativeStage, MouseEvent::kMouseMove, *this)} {
     _stage->setStageWidth(viewport.width);
     _stage->setStageHeight(viewport.height);
     placeOverlay();

@@ -50,7 +50,7 @@ void DeviceInput::setActive(bool isActive) {
         release();
         while (!_heldKeys.empty()) liftKey(_heldKeys.begin());
     }
-    _stage.dispatchEvent(Event(isActive ? classic::Stage::activate : classic::Stage::deactivate));
+    _stage.dispatchEvent(Event(isActive ? classic::Stage::kActivate : classic::Stage::kDeactivate));
 }
 
 void DeviceInput::close() {
@@ -112,14 +112,14 @@ void DeviceInput::liftKey(std::vector<HeldKey>::iterator held) {
 
 // Returns false when a listener prevented the key's default.
 bool DeviceInput::sendKeyDown(const Key& key) {
-    KeyboardEvent event(KeyboardEvent::keyDown, key.code, key.charCode, key.modifiers);
+    KeyboardEvent event(KeyboardEvent::kKeyDown, key.code, key.charCode, key.modifiers);
     const bool isAllowed = _application.dispatchEvent(event);
     if (event.isPropagationStopped()) return isAllowed;
     return _stage.input().pressKey(key.code, key.charCode, key.modifiers) && isAllowed;
 }
 
 void DeviceInput::sendKeyUp(const Key& key) {
-    KeyboardEvent event(KeyboardEvent::keyUp, key.code, key.charCode, key.modifiers);
+    KeyboardEvent event(KeyboardEvent::kKeyUp, key.code, key.charCode, key.modifiers);
     _application.dispatchEvent(event);
     if (!event.isPropagationStopped()) _stage.input().releaseKey(key.code, key.charCode, key.modifiers);
 }

@@ -25,11 +25,11 @@ constexpr double kDragThreshold = 8;
 
 WebView::WebView() : _refreshTimer(kRefreshInterval, Timer::Mode::repeating, [this] { refresh(); }) {
     addChild(_picture);
-    addEventListener(MouseEvent::mouseDown, [this](MouseEvent& event) { onPress(event); });
-    addEventListener(MouseEvent::mouseMove, [this](MouseEvent& event) { onMove(event); });
-    addEventListener(MouseEvent::mouseUp, [this] { _grabbedY.reset(); });
-    addEventListener(MouseEvent::click, [this](MouseEvent& event) { onClick(event); });
-    addEventListener(MouseEvent::mouseWheel,
+    addEventListener(MouseEvent::kMouseDown, [this](MouseEvent& event) { onPress(event); });
+    addEventListener(MouseEvent::kMouseMove, [this](MouseEvent& event) { onMove(event); });
+    addEventListener(MouseEvent::kMouseUp, [this] { _grabbedY.reset(); });
+    addEventListener(MouseEvent::kClick, [this](MouseEvent& event) { onClick(event); });
+    addEventListener(MouseEvent::kMouseWheel,
                      [this](MouseEvent& event) { scrollTo(_scrollY - event.delta() * kWheelStep); });
 }
 

@@ -15,7 +15,7 @@ constexpr platform::Size kBlankSize{300, 250};
 Advert::Advert(Description description, std::shared_ptr<IURLHandler> urlHandler)
     : _description(std::move(description)), _urlHandler(std::move(urlHandler)) {
     setUseHandCursor(true);
-    addEventListener(classic::MouseEvent::click, [this] { follow(); });
+    addEventListener(classic::MouseEvent::kClick, [this] { follow(); });
     loadImage();
 }
 

@@ -36,7 +36,7 @@ PlaceholderScreen::PlaceholderScreen(const char* landscapePicture, const char* p
     const auto picture = std::make_shared<platform::Loader>(platform::Loader::Content::picture);
     picture->load({isLandscape() ? landscapePicture : portraitPicture, platform::Reach::files});
     addChild(picture);
-    addEventListener(classic::MouseEvent::click, [this](const classic::MouseEvent& tap) {
+    addEventListener(classic::MouseEvent::kClick, [this](const classic::MouseEvent& tap) {
         onTap({tap.stageX(), tap.stageY()});
     });
 }
@@ -54,7 +54,7 @@ void ShowThirdPartyAdPlaceholder::onTap(platform::Point stagePosition) {
 
 ShowMessage::ShowMessage(const platform::Rect& rectangle, std::string_view text) : TextPage(rectangle) {
     setText(text);
-    addEventListener(classic::MouseEvent::click, [this] { dispose(); });
+    addEventListener(classic::MouseEvent::kClick, [this] { dispose(); });
 }
 
 }  // namespace qvgamewrapper

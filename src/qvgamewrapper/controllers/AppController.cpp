@@ -44,12 +44,12 @@ AppController::AppController(classic::Stage& stage, const platform::Rect& screen
       _context(std::move(context)),
       _resumeOverlaySprite(makeResumeOverlay(screenRect)) {
     gameWrapper.signaller.bind([this](const std::string& command) { onGameEvent(command); });
-    _resumeOverlaySprite->addEventListener(classic::MouseEvent::click, [this] { activateGame(); });
+    _resumeOverlaySprite->addEventListener(classic::MouseEvent::kClick, [this] { activateGame(); });
     if (_context->testing) openConsole();
 
-    stage.addEventListener(classic::Stage::activate, [this] { onActivate(); });
-    stage.addEventListener(classic::Stage::deactivate, [this] { onDeactivate(); });
-    Application::current().addEventListener(KeyboardEvent::keyDown,
+    stage.addEventListener(classic::Stage::kActivate, [this] { onActivate(); });
+    stage.addEventListener(classic::Stage::kDeactivate, [this] { onDeactivate(); });
+    Application::current().addEventListener(KeyboardEvent::kKeyDown,
                                             [this](KeyboardEvent& event) { onMainKeyDown(event); });
 }
 
@@ -91,7 +91,7 @@ void AppController::closeMoreGames() {
 
 void AppController::simulateBackButton() {
     log("Simulating Device Back Button.  Your game must set a flag in the API in order to get this event.");
-    KeyboardEvent back(KeyboardEvent::keyDown, classic::key::kBack);
+    KeyboardEvent back(KeyboardEvent::kKeyDown, classic::key::kBack);
     onMainKeyDown(back);
 }
 

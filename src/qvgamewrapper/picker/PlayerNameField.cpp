@@ -34,9 +34,9 @@ void PlayerNameField::setNameField(std::shared_ptr<classic::TextField> field) {
     _playerNameField = std::move(field);
     _playerName = savedName(std::nullopt);
     _playerNameField->setText("Welcome " + _playerName);
-    _playerNameField->addEventListener(classic::TextField::focusIn, _onFocusIn);
-    _playerNameField->addEventListener(classic::TextField::focusOut, _onFocusOut);
-    _playerNameField->addEventListener(classic::TextField::change, _onChange);
+    _playerNameField->addEventListener(classic::TextField::kFocusIn, _onFocusIn);
+    _playerNameField->addEventListener(classic::TextField::kFocusOut, _onFocusOut);
+    _playerNameField->addEventListener(classic::TextField::kChange, _onChange);
 }
 
 void PlayerNameField::setDeviceIdField(std::shared_ptr<classic::TextField> field) {

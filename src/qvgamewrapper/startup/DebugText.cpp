@@ -29,7 +29,7 @@ void DebugText::setupTextDebug() {
     _field->setWordWrap(true);
     _field->setSelectable(false);
     _field->scrollToEnd();
-    _field->addEventListener(classic::MouseEvent::click, [this] { _field->setVisible(false); });
+    _field->addEventListener(classic::MouseEvent::kClick, [this] { _field->setVisible(false); });
     _parent.addChild(_field);
 }
 

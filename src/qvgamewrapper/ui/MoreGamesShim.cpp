@@ -30,8 +30,8 @@ MoreGamesShim::MoreGamesShim(const platform::Rect& rectangle, std::shared_ptr<IC
       _context(std::move(context)),
       _remoteURL(createUrl(gameId, baseURL)) {
     textDebug("MoreGames URL: " + _remoteURL);
-    addEventListener(addedToStage, [this] { open(); });
-    addEventListener(removedFromStage, [this] { dispose(); });
+    addEventListener(kAddedToStage, [this] { open(); });
+    addEventListener(kRemovedFromStage, [this] { dispose(); });
 }
 
 void MoreGamesShim::dispose() {
@@ -61,7 +61,7 @@ void MoreGamesShim::showPicture() {
     const platform::Point scale = forcedScale(*stage());
     picture->setScaleX(scale.x);
     picture->setScaleY(scale.y);
-    picture->addEventListener(classic::MouseEvent::click, [this] { close(); });
+    picture->addEventListener(classic::MouseEvent::kClick, [this] { close(); });
     picture->load({isLandscape() ? "moregamesL.jpg" : "moregamesP.jpg", platform::Reach::files});
     addChild(picture);
 }
@@ -85,7 +85,7 @@ void MoreGamesShim::onLoadError() {
     _webView->setStage(nullptr);
     setText(
         "This feature requires an internet connection.\nPlease use your back button to return to the game.");
-    addEventListener(classic::MouseEvent::click, [this] { close(); });
+    addEventListener(classic::MouseEvent::kClick, [this] { close(); });
 }
 
 void MoreGamesShim::onLocationChanging(platform::Event& event, const std::string& location) {

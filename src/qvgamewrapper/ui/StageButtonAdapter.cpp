@@ -6,9 +6,9 @@
 namespace qvgamewrapper {
 
 void StageButtonAdapter::bind(classic::Sprite& button, std::shared_ptr<ICommand> command) {
-    if (button.hasEventListener(classic::MouseEvent::click)) return;
+    if (button.hasEventListener(classic::MouseEvent::kClick)) return;
     button.setUseHandCursor(true);
-    button.addEventListener(classic::MouseEvent::click,
+    button.addEventListener(classic::MouseEvent::kClick,
                             [command = std::move(command)] { command->execute(); });
 }
 

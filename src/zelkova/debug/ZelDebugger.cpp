@@ -71,7 +71,7 @@ void ZelDebugger::build() {
     gpuStage.addEventListener(platform::gpu::EnterFrameEvent::kEnterFrame, _frameListener, {.weak = true});
     _keyListener = [this](KeyboardEvent& event) { onKeyDown(event); };
     platform::Application::current().addEventListener(
-        KeyboardEvent::keyDown, _keyListener, {.priority = std::numeric_limits<int>::max(), .weak = true});
+        KeyboardEvent::kKeyDown, _keyListener, {.priority = std::numeric_limits<int>::max(), .weak = true});
     enable = true;
 }
 

@@ -43,11 +43,11 @@ ZelSysButton::ZelSysButton(unsigned kind) {
     setKind(kind <= BUG ? kind : CLOSE);
     setUseHandCursor(true);
     setMouseChildren(false);
-    addEventListener(MouseEvent::mouseOver, [this] { setIsOver(true); });
-    addEventListener(MouseEvent::mouseOut, [this] { setIsOver(false); });
+    addEventListener(MouseEvent::kMouseOver, [this] { setIsOver(true); });
+    addEventListener(MouseEvent::kMouseOut, [this] { setIsOver(false); });
     // No event tells a button that its window has closed under the pointer.
-    addEventListener(removedFromStage, [this] { setIsOver(false); });
-    addEventListener(MouseEvent::click, [this] {
+    addEventListener(kRemovedFromStage, [this] { setIsOver(false); });
+    addEventListener(MouseEvent::kClick, [this] {
         if (const auto handler = onClick) handler(*this);
     });
 }

@@ -27,9 +27,9 @@ ZelWindow::ZelWindow(const std::shared_ptr<Sprite>& container, int x, int y, int
     setTitle("Noname");
     draw();
 
-    addEventListener(MouseEvent::mouseDown, [this](const MouseEvent& event) { onMouseDown(event); });
-    addEventListener(MouseEvent::mouseMove, [this](const MouseEvent& event) { onMouseMove(event); });
-    addEventListener(MouseEvent::mouseUp, [this] { _grip.reset(); });
+    addEventListener(MouseEvent::kMouseDown, [this](const MouseEvent& event) { onMouseDown(event); });
+    addEventListener(MouseEvent::kMouseMove, [this](const MouseEvent& event) { onMouseMove(event); });
+    addEventListener(MouseEvent::kMouseUp, [this] { _grip.reset(); });
 }
 
 void ZelWindow::show() {

@@ -45,9 +45,9 @@ TEST_F(DisplayList, TellsAWholeTreeOfTheStageEvenWhenAListenerDestroysIt) {
     std::vector<std::string> heard;
     auto branch = std::make_shared<Sprite>();
     Sprite& leaf = *addBox(*branch, {0, 0, 1, 1});
-    leaf.addEventListener(Sprite::addedToStage, [&] { heard.emplace_back(leaf.stage() ? "added" : "?"); });
-    leaf.addEventListener(Sprite::removedFromStage, [&] { heard.emplace_back("removed"); });
-    branch->addEventListener(Sprite::removedFromStage, [&] { branch.reset(); });
+    leaf.addEventListener(Sprite::kAddedToStage, [&] { heard.emplace_back(leaf.stage() ? "added" : "?"); });
+    leaf.addEventListener(Sprite::kRemovedFromStage, [&] { heard.emplace_back("removed"); });
+    branch->addEventListener(Sprite::kRemovedFromStage, [&] { branch.reset(); });
 
     stage->addChild(branch);
     addBox(*stage, {0, 0, 1, 1})->addChild(branch);
@@ -139,7 +139,7 @@ TEST_F(DisplayList, PaintsOnPastObjectsWithAbsurdTransforms) {
 
 TEST_F(DisplayList, FitsTheStageToTheScreen) {
     int resizes = 0;
-    stage->addEventListener(Stage::resize, [&] { ++resizes; });
+    stage->addEventListener(Stage::kResize, [&] { ++resizes; });
     stage->setScreenSize({400, 200});
     const std::vector<std::tuple<StageScaleMode, StageAlign, Matrix>> cases{
         {StageScaleMode::showAll, StageAlign::center, {2, 0, 0, 2, 100, 0}},

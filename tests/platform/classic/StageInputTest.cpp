@@ -14,7 +14,7 @@ struct Input : testing::Test {
     Input() {
         stage->setName("stage");
         button->setName("button");
-        for (const auto type : {MouseEvent::mouseDown, MouseEvent::mouseUp, MouseEvent::click})
+        for (const auto type : {MouseEvent::kMouseDown, MouseEvent::kMouseUp, MouseEvent::kClick})
             listenTo(type);
     }
 
@@ -81,8 +81,8 @@ TEST_F(Input, HitsWhatIsShownAndEnabled) {
 }
 
 TEST_F(Input, TellsOfCrossingsOnceAndShowsTheHand) {
-    listenTo(MouseEvent::mouseOver);
-    listenTo(MouseEvent::mouseOut);
+    listenTo(MouseEvent::kMouseOver);
+    listenTo(MouseEvent::kMouseOut);
     button->setUseHandCursor(true);
     input.movePointer(onButton);
     input.movePointer({61, 61});
@@ -94,7 +94,7 @@ TEST_F(Input, TellsOfCrossingsOnceAndShowsTheHand) {
 
 TEST_F(Input, ForgetsAnObjectThatItsOwnPressDestroys) {
     const std::weak_ptr<Sprite> watched = button;
-    button->addEventListener(MouseEvent::mouseDown,
+    button->addEventListener(MouseEvent::kMouseDown,
                              [this] { std::exchange(button, nullptr)->removeFromParent(); });
     EXPECT_THAT(drag(onButton, onButton), ElementsAre("mouseDown button"));
     EXPECT_TRUE(watched.expired());

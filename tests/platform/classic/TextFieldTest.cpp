@@ -97,7 +97,7 @@ TEST_F(Text, CutsOverflowOffUnlessToldNotToAndCanShowItsEnd) {
 
 TEST_F(Text, IsEditedByWholeCharactersAtTheCaret) {
     std::vector<std::string> heard;
-    for (const auto type : {TextField::focusIn, TextField::change, TextField::focusOut}) {
+    for (const auto type : {TextField::kFocusIn, TextField::kChange, TextField::kFocusOut}) {
         field->addEventListener(type,
                                 [&](Event& event) { heard.push_back(event.type() + " " + field->text()); });
     }
@@ -121,12 +121,12 @@ TEST_F(Text, IsEditedByWholeCharactersAtTheCaret) {
 TEST_F(Text, LetsAFocusListenerEmptyOrDestroyTheField) {
     field->setEditable(true);
     field->setText("Your name");
-    field->addEventListener(TextField::focusIn, [&] { field->setText(""); });
+    field->addEventListener(TextField::kFocusIn, [&] { field->setText(""); });
     click({40, 8});
     input.typeText("Eve");
     EXPECT_EQ(field->text(), "Eve");
 
-    field->addEventListener(TextField::change, [&] { std::exchange(field, nullptr)->removeFromParent(); });
+    field->addEventListener(TextField::kChange, [&] { std::exchange(field, nullptr)->removeFromParent(); });
     input.typeText("!");
     EXPECT_EQ(stage->focus(), nullptr);
     EXPECT_TRUE(input.pressKey(key::kBackspace));

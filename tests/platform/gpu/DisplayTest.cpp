@@ -60,7 +60,7 @@ TEST_F(GpuDisplay, PassesKeysToItsStageOnlyWhileStarted) {
     const auto display = makeDisplay();
     std::vector<int> codes;
     display->stage().addEventListener(
-        classic::KeyboardEvent::keyDown,
+        classic::KeyboardEvent::kKeyDown,
         [&](const classic::KeyboardEvent& key) { codes.push_back(key.keyCode()); });
     _app.input().pressKey({'A'});
     display->start();

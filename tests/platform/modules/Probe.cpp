@@ -16,7 +16,7 @@ public:
         _channel = Sound::fromBytes(soundBytes)->play(0, 1, {});
         _channel->setOnComplete([] { trace("probe: sound ended"); });
         _ticker.start();
-        stage()->addEventListener(classic::Stage::enterFrame, [] { trace("probe: frame"); });
+        stage()->addEventListener(classic::Stage::kEnterFrame, [] { trace("probe: frame"); });
 
         const auto badge = std::make_shared<Sprite>();
         badge->graphics().beginFill(0xFF0000);

@@ -26,11 +26,11 @@ protected:
         };
         classic::Stage& stage = _app.stage();
         for (const auto type :
-             {classic::Stage::enterFrame, classic::Stage::activate, classic::Stage::deactivate})
+             {classic::Stage::kEnterFrame, classic::Stage::kActivate, classic::Stage::kDeactivate})
             stage.addEventListener(type, note);
-        for (const auto type : {MouseEvent::mouseDown, MouseEvent::mouseUp})
+        for (const auto type : {MouseEvent::kMouseDown, MouseEvent::kMouseUp})
             stage.addEventListener(type, note);
-        for (const auto type : {KeyboardEvent::keyDown, KeyboardEvent::keyUp})
+        for (const auto type : {KeyboardEvent::kKeyDown, KeyboardEvent::kKeyUp})
             stage.addEventListener(type, noteKey);
     }
 
@@ -48,7 +48,7 @@ TEST_F(DeviceInputTest, ShowsEachClickShorterThanAFrameToOneFrameWhereItWasMade)
         _input.release();
     }
     std::vector<double> positions;
-    _app.stage().addEventListener(classic::Stage::enterFrame,
+    _app.stage().addEventListener(classic::Stage::kEnterFrame,
                                   [&] { positions.push_back(_app.stage().mouseX()); });
     _app.runFrames(2);
     EXPECT_THAT(_heard,
@@ -76,7 +76,7 @@ TEST_F(DeviceInputTest, HoldsAShortKeyStrokeForAFrameUnlessTheKeyIsStruckAgain) 
 
 TEST_F(DeviceInputTest, MakesOneBackAndOneKeyOfAHeldEscape) {
     int backs = 0;
-    _app.addEventListener(KeyboardEvent::keyDown, [&](KeyboardEvent& key) {
+    _app.addEventListener(KeyboardEvent::kKeyDown, [&](KeyboardEvent& key) {
         if (key.keyCode() != classic::key::kBack) return;
         ++backs;
         key.preventDefault();

@@ -121,7 +121,7 @@ TEST_F(RealWindow, GivesASecondWindowItsOwnInputAndEndsOnlyWithTheFirst) {
     EXPECT_EQ(_app.stage().mouseX(), 0);
 
     std::string heard;
-    for (const auto type : {classic::Stage::activate, classic::Stage::deactivate})
+    for (const auto type : {classic::Stage::kActivate, classic::Stage::kDeactivate})
         _app.stage().addEventListener(type, [&](const Event& event) { heard += event.type(); });
     close(newestWindow());
     EXPECT_FALSE(hasExited());

@@ -40,7 +40,7 @@ TEST(TestHarness, PutsItsCommandsInARowOfButtons) {
     EXPECT_EQ(children[1]->x(), 4);
     EXPECT_EQ(children[2]->x(), 4 + children[1]->width() + 4);
     EXPECT_EQ(children[2]->y(), children[0]->height() + 4);
-    children[2]->dispatchEvent(classic::MouseEvent(classic::MouseEvent::click));
+    children[2]->dispatchEvent(classic::MouseEvent(classic::MouseEvent::kClick));
     EXPECT_EQ(run.traced("Two"), 1);
 }
 

@@ -6,11 +6,11 @@ TEST(AppController, PausesOnceAndResumesOnceInTheFirstOrientation) {
     ContainerRun run;
     run.start();
     for (const auto type :
-         {classic::Stage::activate, classic::Stage::deactivate, classic::Stage::deactivate}) {
+         {classic::Stage::kActivate, classic::Stage::kDeactivate, classic::Stage::kDeactivate}) {
         run.stage().dispatchEvent(platform::Event(type));
     }
     run.stage().setOrientation(classic::StageOrientation::upsideDown);
-    for (int i = 0; i < 2; ++i) run.stage().dispatchEvent(platform::Event(classic::Stage::activate));
+    for (int i = 0; i < 2; ++i) run.stage().dispatchEvent(platform::Event(classic::Stage::kActivate));
 
     EXPECT_THAT(run.takeMessages(), ElementsAre("qvSetPlatform", "qvwGamePausing", "qvwGameResumed"));
     EXPECT_EQ(run.stage().orientation(), classic::StageOrientation::upright);

@@ -17,7 +17,7 @@ using platform::Size;
 class PlayerTest : public testing::Test {
 protected:
     PlayerTest() {
-        _app.stage().addEventListener(platform::classic::Stage::enterFrame, [this] {
+        _app.stage().addEventListener(platform::classic::Stage::kEnterFrame, [this] {
             platform::trace("frame " + std::to_string(_app.frameCount() + 1) + '.');
         });
     }
@@ -43,13 +43,13 @@ TEST_F(PlayerTest, WaitsOnlyForANewLineAndGivesUpAfterAMinute) {
 }
 
 TEST_F(PlayerTest, FindsALineThatItsOwnInputCaused) {
-    _app.stage().addEventListener(platform::classic::Stage::deactivate, [] { platform::trace("paused"); });
+    _app.stage().addEventListener(platform::classic::Stage::kDeactivate, [] { platform::trace("paused"); });
     play("wait 1\ndeactivate\nuntil paused");
     EXPECT_EQ(_app.frameCount(), 1);
 }
 
 TEST_F(PlayerTest, EndsWithoutFailingWhenTheAppExits) {
-    _app.stage().addEventListener(platform::classic::Stage::enterFrame, [this] { _app.exit(); });
+    _app.stage().addEventListener(platform::classic::Stage::kEnterFrame, [this] { _app.exit(); });
     play("until never\nshot /no/such/folder.png");
     EXPECT_TRUE(_player.hasAppExited());
 }

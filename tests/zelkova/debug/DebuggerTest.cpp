@@ -296,7 +296,7 @@ TEST_F(SysButton, HasADifferentPictureForEachKindAndForThePointerOverIt) {
             pictures.emplace(picture.data().begin(), picture.data().end());
         }
         EXPECT_EQ(pictures.size(), 32U);
-        button->dispatchEvent(platform::classic::MouseEvent(platform::classic::MouseEvent::mouseOver));
+        button->dispatchEvent(platform::classic::MouseEvent(platform::classic::MouseEvent::kMouseOver));
     }
     EXPECT_NE(sheet.cropped({0, 0, kPitch, kPitch}), sheet.cropped({0, kPitch, kPitch, kPitch}));
     sheet.save(support::testFolder() + "/icons.png");
