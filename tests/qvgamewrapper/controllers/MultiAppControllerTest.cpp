@@ -32,14 +32,20 @@ constexpr std::string_view kPicker = R"(symbol root
   text "" name=txt_playerName y=100 box=300x30 input=true
 )";
 
+constexpr std::string_view kBox = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 50 50">
+  <rect width="50" height="50" fill="#336699"/>
+</svg>)";
+
+Settings inMultiGameMode(Settings settings) {
+    settings["mod"] = "multi";
+    return settings;
+}
+
 class Picker : public ContainerRun {
 public:
     explicit Picker(Settings settings = {}, std::string_view timeline = kPicker)
-        : ContainerRun((settings.emplace("mod", "multi"), settings)) {
-        const platform::EmbeddedFile files[]{
-            {"picker.timeline", timeline},
-            {"box.svg",
-             R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 50 50" width="50" height="50"><rect width="50" height="50" fill="#336699"/></svg>)"}};
+        : ContainerRun(inMultiGameMode(std::move(settings))) {
+        const platform::EmbeddedFile files[]{{"picker.timeline", timeline}, {"box.svg", kBox}};
         writeFile("combopicker.module", classic::SymbolLibrary::fromFiles(files).toArtwork());
         server.answer("/newsfeed/desktop/news",
                       {"<body style='margin:0'><a href='http://blog.test/' "
@@ -94,7 +100,6 @@ TEST(MultiAppController, ThePickerReturnsFromASplashOrAFailedLoad) {
     Picker run(Settings{{"spl", "true"}, {"pcm", "id"}});
     RecordingExtension::install("com.halvorn.wrappertools", "WrapperTools");
     run.writeFile("game.module", "broken");
-    run.input().setActive(true);
     run.start();
     run.input().back();  // there is no picker yet to come back
     run.runFor(500ms);
