@@ -14,11 +14,8 @@ ZelAssetLoader::ZelAssetLoader()
 
 void ZelAssetLoader::addClip(const platform::classic::SymbolLibrary& library, std::string_view symbol,
                              const Key& key) {
-    add(key.value_or(std::string(symbol)), [library, symbol = std::string(symbol)](const std::string& name) {
-        auto animation = std::make_shared<ZelAnimation>(name);
-        animation->makeFromMovieClip(*library.create(symbol));
-        ZelAnimation::toCache(std::move(animation));
-    });
+    add(key.value_or(std::string(symbol)),
+        {.kind = DATA_CLIP, .library = library, .symbol = std::string(symbol)});
 }
 
 void ZelAssetLoader::addClips(const platform::classic::SymbolLibrary& library,
@@ -28,18 +25,17 @@ void ZelAssetLoader::addClips(const platform::classic::SymbolLibrary& library,
 
 void ZelAssetLoader::addGraphic(const platform::EmbeddedFile& picture, const Key& key, int frameWidth,
                                 int frameHeight, double originX, double originY) {
-    add(key.value_or(std::string(picture.path)), [=](const std::string& name) {
-        auto animation = std::make_shared<ZelAnimation>(name);
-        animation->makeFromGraphic(picture, frameWidth, frameHeight, originX, originY);
-        ZelAnimation::toCache(std::move(animation));
-    });
+    add(key.value_or(std::string(picture.path)), {.kind = DATA_GRAPHIC,
+                                                  .graphicClass = picture,
+                                                  .frameWidth = frameWidth,
+                                                  .frameHeight = frameHeight,
+                                                  .originX = originX,
+                                                  .originY = originY});
 }
 
 void ZelAssetLoader::addAtlas(const platform::EmbeddedFile& picture, std::string xml, const Key& key) {
     add(key.value_or(std::string(picture.path)),
-        [this, picture, xml = std::move(xml)](const std::string& name) {
-            if (!_atlases.containsKey(name)) _atlases.set(name, std::make_shared<ZelAtlas>(picture, xml));
-        });
+        {.kind = DATA_ATLAS, .graphicClass = picture, .xmlData = std::move(xml)});
 }
 
 void ZelAssetLoader::addAtlasA(const platform::EmbeddedFile& picture, const platform::EmbeddedFile& xml,
@@ -49,15 +45,11 @@ void ZelAssetLoader::addAtlasA(const platform::EmbeddedFile& picture, const plat
 
 void ZelAssetLoader::addGraphicFromAtlas(std::string atlasKey, const std::string& key,
                                          std::string framePrefix, double originX, double originY) {
-    add(key,
-        [=, this, atlasKey = std::move(atlasKey), prefix = std::move(framePrefix)](const std::string& name) {
-            const auto atlas = _atlases.get(atlasKey);
-            if (!atlas) {
-                throw std::out_of_range("Atlas with key \"" + atlasKey +
-                                        "\" not found. Add atlasinto list before to making animations.");
-            }
-            ZelAnimation::toCache(atlas->makeAnimation(prefix, name, originX, originY));
-        });
+    add(key, {.kind = DATA_ATLAS_GRAPHIC,
+              .atlasKey = std::move(atlasKey),
+              .framePrefix = std::move(framePrefix),
+              .originX = originX,
+              .originY = originY});
 }
 
 void ZelAssetLoader::start() {
@@ -114,12 +106,39 @@ void ZelAssetLoader::step() {
 void ZelAssetLoader::processBatch() {
     const std::size_t end = std::min(_position + _countPerStep, _queue.size());
     try {
-        for (; _position < end; ++_position) _entries.get(_queue[_position])(_queue[_position]);
+        for (; _position < end; ++_position) process(_queue[_position], *_entries.get(_queue[_position]));
     } catch (...) {
         _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(_position));
         _run.reset();
         throw;
     }
+}
+
+void ZelAssetLoader::process(const std::string& key, const Entry& entry) {
+    auto animation = std::make_shared<ZelAnimation>(key);
+    switch (entry.kind) {
+        case DATA_CLIP: animation->makeFromMovieClip(*entry.library->create(entry.symbol)); break;
+        case DATA_GRAPHIC:
+            animation->makeFromGraphic(entry.graphicClass, entry.frameWidth, entry.frameHeight, entry.originX,
+                                       entry.originY);
+            break;
+        case DATA_ATLAS:
+            if (!_atlases.containsKey(key)) {
+                _atlases.set(key, std::make_shared<ZelAtlas>(entry.graphicClass, entry.xmlData));
+            }
+            return;
+        case DATA_ATLAS_GRAPHIC:
+            animation =
+                atlasAt(entry.atlasKey).makeAnimation(entry.framePrefix, key, entry.originX, entry.originY);
+            break;
+    }
+    ZelAnimation::toCache(std::move(animation));
+}
+
+const ZelAtlas& ZelAssetLoader::atlasAt(const std::string& key) const {
+    if (const auto atlas = _atlases.get(key)) return *atlas;
+    throw std::out_of_range("Atlas with key \"" + key +
+                            "\" not found. Add atlasinto list before to making animations.");
 }
 
 }  // namespace zelkova

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <span>
 
 #include "platform/classic/SymbolLibrary.h"
@@ -18,6 +17,9 @@ namespace zelkova {
 class ZelAssetLoader {
 public:
     using Key = std::optional<std::string>;
+
+    /// The kinds of entry, in the order of the operations that add them.
+    enum Kind : unsigned { DATA_CLIP = 1, DATA_GRAPHIC, DATA_ATLAS, DATA_ATLAS_GRAPHIC };
 
     ZelAssetLoader();
 
@@ -49,13 +51,28 @@ public:
     ZelTypedSignal<ZelAssetLoader&> eventComplete;
 
 private:
-    using Entry = std::function<void(const std::string& key)>;
+    /// The arguments of the operation that added it; each kind uses only its own.
+    struct Entry {
+        Kind kind;
+        std::optional<platform::classic::SymbolLibrary> library{};
+        std::string symbol{};
+        platform::EmbeddedFile graphicClass{};
+        int frameWidth = 0;
+        int frameHeight = 0;
+        std::string xmlData{};
+        std::string atlasKey{};
+        std::string framePrefix{};
+        double originX = 0;
+        double originY = 0;
+    };
 
     void add(const std::string& key, Entry entry);
     void step();
     void processBatch();
+    void process(const std::string& key, const Entry& entry);
+    const ZelAtlas& atlasAt(const std::string& key) const;
 
-    ZelStorage<Entry> _entries;
+    ZelStorage<std::optional<Entry>> _entries;
     ZelStorage<std::shared_ptr<ZelAtlas>> _atlases;
     std::vector<std::string> _queue;
     std::size_t _position = 0;
