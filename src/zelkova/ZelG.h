@@ -27,6 +27,7 @@ class ZelDrawer;
 class ZelEntity;
 class ZelKeyboard;
 class Zelkova;
+class ZelMemory;
 class ZelMouse;
 class ZelSoundManager;
 class ZelState;
@@ -99,6 +100,8 @@ public:
     static inline std::shared_ptr<ZelDebugger> debugger;
     /// While there is one, the render pass has the entities outline themselves.
     static inline std::shared_ptr<ZelDrawer> debugDrawer;
+    /// The tracker has no instance; `track` is the way to it.
+    static constexpr const ZelMemory* memory = nullptr;
 
     // These belong to the game.
 

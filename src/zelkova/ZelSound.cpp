@@ -63,13 +63,17 @@ void ZelSound::fadeIn(double seconds) {
 }
 
 void ZelSound::updateSound() {
-    if (!_source || parent == nullptr) return;
-    if (parent->listeners.empty()) {
+    if (listeners() == nullptr) return;
+    if (listeners()->empty()) {
         soundForCenter();
     } else {
         soundForListeners();
     }
     updateTransform(_ratingVolume.average() * updateFade(), _ratingPan.average());
+}
+
+const Slots<ZelEntity>* ZelSound::listeners() const {
+    return _source && parent != nullptr ? &parent->listeners : nullptr;
 }
 
 void ZelSound::setVolume(double volume) {
@@ -96,8 +100,8 @@ void ZelSound::startChannel(double position, int loops, int loopsAfter) {
 }
 
 void ZelSound::soundForListeners() {
-    sizeRatings(parent->listeners.size());
-    walkSlots(parent->listeners, [this](const ZelEntity& listener) {
+    sizeRatings(listeners()->size());
+    walkSlots(*listeners(), [this](const ZelEntity& listener) {
         if (listener.exists) rate(_source->x() - listener.x(), _source->y() - listener.y());
     });
 }

@@ -46,6 +46,8 @@ public:
     void updateSound();
 
     const std::shared_ptr<ZelEntity>& source() const { return _source; }
+    /// The manager's, while this sound is positional; otherwise null.
+    const Slots<ZelEntity>* listeners() const;
     double volume() const { return _soundTransform.volume; }
     double pan() const { return _soundTransform.pan; }
     /// Only for a playing sound without a source; the manager's volume is applied on top.

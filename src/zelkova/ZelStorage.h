@@ -29,6 +29,8 @@ public:
         return entry == _values.end() ? Value() : entry->second;
     }
 
+    Value operator[](std::string_view key) const { return get(key); }
+
     std::optional<std::string> getKey(const Value& value) const {
         const auto entry = std::find_if(begin(), end(), [&](const auto& e) { return e.second == value; });
         return entry == end() ? std::nullopt : std::optional(entry->first);

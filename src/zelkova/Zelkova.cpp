@@ -55,6 +55,10 @@ void Zelkova::switchState(std::shared_ptr<ZelState> newState) {
     applyDefaultCameraRule();
 }
 
+const Slots<ZelCamera>& Zelkova::cameras() {
+    return ZelG::cameras;
+}
+
 void Zelkova::enterFrameHandler() {
     const std::uint32_t now = platform::milliseconds();
     const double measured = (now - std::exchange(_total, now)) / 1000.0;
@@ -77,7 +81,7 @@ void Zelkova::update() {
 void Zelkova::Render() {
     ZelBasic::NUM_OF_VISIBLE = 0;
     ZelBasic::NUM_ON_SCREEN = 0;
-    walkSlots(ZelG::cameras, [this](ZelCamera& camera) {
+    walkSlots(cameras(), [this](ZelCamera& camera) {
         if (camera.exists) drawThrough(camera);
     });
     ZelG::mouse->draw();

@@ -34,6 +34,8 @@ public:
     void switchState(std::shared_ptr<ZelState> newState);
 
     const std::shared_ptr<ZelState>& state() const { return _state; }
+    /// Those that the render pass walks.
+    static const Slots<ZelCamera>& cameras();
     /// As given to the constructor; the framework does not apply it.
     unsigned frameRate() const { return _frameRate; }
 

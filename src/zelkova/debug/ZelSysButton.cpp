@@ -16,11 +16,12 @@ using platform::classic::SymbolLibrary;
 
 // In the order of the kinds.
 constexpr const char* kImageNames[] = {
-    "Close",    "Console",     "Perfomance",   "Monitor",   "SoundOn",       "SoundOff", "MusicOn",
-    "MusicOff", "DebugDrawOn", "DebugDrawOff", "Add",       "Del",           "Clear",    "Exit",
-    "Cursor",   "MoveUp",      "MoveRightUp",  "MoveRight", "MoveRightDown", "MoveDown", "MoveLeftDown",
-    "MoveLeft", "MoveLeftUp",  "Options",      "Pause",     "Play",          "Print",    "Save",
-    "Load",     "Warning",     "Zel",          "Bug",
+    "ImgClose",         "ImgConsole",  "ImgPerfomance",   "ImgMonitor",      "ImgSoundOn",     "ImgSoundOff",
+    "ImgMusicOn",       "ImgMusicOff", "ImgDebugDrawOn",  "ImgDebugDrawOff", "ImgAdd",         "ImgDel",
+    "ImgClear",         "ImgExit",     "ImgCursor",       "ImgMoveUp",       "ImgMoveRightUp", "ImgMoveRight",
+    "ImgMoveRightDown", "ImgMoveDown", "ImgMoveLeftDown", "ImgMoveLeft",     "ImgMoveLeftUp",  "ImgOptions",
+    "ImgPause",         "ImgPlay",     "ImgPrint",        "ImgSave",         "ImgLoad",        "ImgWarning",
+    "ImgZel",           "ImgBug",
 };
 static_assert(std::size(kImageNames) == ZelSysButton::BUG + 1);
 
@@ -32,7 +33,7 @@ struct Icons {
 Pixels imageOf(unsigned kind) {
     static PerRun<Icons> icons;
     Pixels image(2 * ZelSysButton::kSize, ZelSysButton::kSize);
-    image.draw(*icons.get().library.create(std::string("ZelSysButton_Img") + kImageNames[kind]));
+    image.draw(*icons.get().library.create(std::string("ZelSysButton_") + kImageNames[kind]));
     return image;
 }
 

@@ -18,7 +18,7 @@ public:
         _state ^= _state << 21;
         _state ^= _state >> 3;
         _state ^= _state << 4;
-        return _state / kMaxState;
+        return _state * MAX_RATIO;
     }
 
     /// From `min` to `max`, both included.
@@ -28,6 +28,8 @@ public:
     }
 
 private:
+    static constexpr double MAX_RATIO = 1 / kMaxState;
+
     std::uint32_t _state;
 };
 
