@@ -14,20 +14,30 @@ constexpr const char* kQualifiedName = "com.quorvane.qvgameapi.QVGameAPI";
 constexpr const char* kUnsetPlatform = "WillBeSetAfterApiReadyEvent";
 constexpr const char* kUnsetPlayerName = "NotSet";
 
+constexpr QVGameEvent::Type CONTAINER_CONTAINER_READY = QVGameEvent::CONTAINER_READY;
+constexpr QVGameEvent::Type CONTAINER_GAME_PAUSING = QVGameEvent::GAME_PAUSING;
+constexpr QVGameEvent::Type CONTAINER_GAME_RESUMED = QVGameEvent::GAME_RESUMED;
+constexpr QVGameEvent::Type CONTAINER_MORE_GAMES_SHOWING = QVGameEvent::MORE_GAMES_SHOWING;
+constexpr QVGameEvent::Type CONTAINER_MORE_GAMES_DISMISSED = QVGameEvent::MORE_GAMES_DISMISSED;
+constexpr QVGameEvent::Type CONTAINER_GAME_QUITTING = QVGameEvent::GAME_QUITTING;
+constexpr QVGameEvent::Type CONTAINER_BACK_BUTTON_PRESSED = QVGameEvent::USER_PRESSED_BACK_BUTTON;
+constexpr QVGameEvent::Type CONTAINER_PROFILE_CHANGED = QVGameEvent::PROFILE_CHANGED;
+
+/// A message of the container, and the event that it becomes.
 struct Message {
-    std::string_view name;
     QVGameEvent::Type event;
+    std::string_view name = event.name;
 };
 
 constexpr Message kMessages[] = {
-    {"qvSetPlatform", QVGameEvent::SETTING_PLATFORM},
-    {"qvProfileChanged", QVGameEvent::PROFILE_CHANGED},
-    {"qvUserPressedBackButton", QVGameEvent::USER_PRESSED_BACK_BUTTON},
-    {"qvwGamePausing", QVGameEvent::GAME_PAUSING},
-    {"qvwGameResumed", QVGameEvent::GAME_RESUMED},
-    {"qvwMoreGamesShowing", QVGameEvent::MORE_GAMES_SHOWING},
-    {"qvwMoreGamesDismissed", QVGameEvent::MORE_GAMES_DISMISSED},
-    {"qvwGameQuitting", QVGameEvent::GAME_QUITTING},
+    {QVGameEvent::SETTING_PLATFORM, "qvSetPlatform"},
+    {CONTAINER_GAME_PAUSING},
+    {CONTAINER_GAME_RESUMED},
+    {CONTAINER_MORE_GAMES_SHOWING},
+    {CONTAINER_MORE_GAMES_DISMISSED},
+    {CONTAINER_GAME_QUITTING},
+    {CONTAINER_BACK_BUTTON_PRESSED},
+    {CONTAINER_PROFILE_CHANGED},
 };
 
 // One for each load of the module; disposal drops only the instance.
@@ -89,10 +99,8 @@ void QVGameAPI::addEventListener(QVGameEvent::Type type, const Listener& listene
 void QVGameAPI::removeEventListener(std::string_view type, const platform::AnyListener& listener,
                                     bool useCapture) {
     removeSuperListener(type, listener, useCapture);
-    std::erase_if(_activeListeners, [&](const ListenerContainer& record) {
-        return record.type == type && record.listener.lock() == listener.slot() &&
-               record.useCapture == useCapture;
-    });
+    std::erase_if(_activeListeners,
+                  [&](const ListenerContainer& record) { return record.equals(type, listener, useCapture); });
 }
 
 void QVGameAPI::removeSuperListener(std::string_view type, const platform::AnyListener& listener,
@@ -115,7 +123,7 @@ void QVGameAPI::submitStat(const std::string& name, std::int32_t value, bool fla
             "Invalid stat type.  Valid types are QVGameAPI.STAT_TYPE_MIN, QVGameAPI.STAT_TYPE_MAX, "
             "QVGameAPI.STAT_TYPE_REPLACE");
     }
-    containerDispatch("qvReceiveStat", {name, value, flag, type});
+    containerDispatch(CMD_RECEIVE_STAT, {name, value, flag, type});
 }
 
 bool QVGameAPI::isPackageInstalled(const std::string& packageId) {
@@ -149,11 +157,16 @@ void QVGameAPI::__dispose() {
     const auto instance = std::exchange(protocol.instance, nullptr);
     if (!instance) return;
     auto& records = instance->_activeListeners;
-    for (; !records.empty(); records.pop_back()) {
-        const ListenerContainer& record = records.back();
-        instance->removeSuperListener(record.type, platform::AnyListener(record.listener.lock()),
-                                      record.useCapture);
-    }
+    for (; !records.empty(); records.pop_back()) records.back().dispose(*instance);
+}
+
+bool QVGameAPI::ListenerContainer::equals(std::string_view otherType, const platform::AnyListener& other,
+                                          bool otherCapture) const {
+    return type == otherType && listener.lock() == other.slot() && useCapture == otherCapture;
+}
+
+void QVGameAPI::ListenerContainer::dispose(QVGameAPI& target) const {
+    target.removeSuperListener(type, platform::AnyListener(listener.lock()), useCapture);
 }
 
 void QVGameAPI::send(std::string_view command, Value::List arguments) {
@@ -168,8 +181,8 @@ Value QVGameAPI::call(std::string_view operation, Value::List arguments) {
 void QVGameAPI::completeHandshake() {
     const auto instance = protocol.instance;
     if (!instance || !protocol.isGameReady || !protocol.isContainerReady) return;
-    instance->dispatchEvent(QVGameEvent(QVGameEvent::CONTAINER_READY));
-    instance->containerDispatch("qvGameReady");
+    instance->dispatchEvent(QVGameEvent(CONTAINER_CONTAINER_READY));
+    instance->containerDispatch(CMD_GAME_READY);
 }
 
 void QVGameAPI::release() {

@@ -58,25 +58,25 @@ public:
 
     // Commands. They throw std::logic_error until the container has bound the client.
 
-    static void log(const std::string& text) { send("qvLog", {text}); }
-    static void setFrameRate(double rate) { send("qvSetFrameRate", {rate}); }
-    static void setStageQuality(const std::string& quality) { send("qvSetStageQuality", {quality}); }
-    static void changeProfile() { send("qvChangeProfile"); }
+    static void log(const std::string& text) { send(CMD_LOG, {text}); }
+    static void setFrameRate(double rate) { send(CMD_SET_FRAME_RATE, {rate}); }
+    static void setStageQuality(const std::string& quality) { send(CMD_SET_STAGE_QUALITY, {quality}); }
+    static void changeProfile() { send(CMD_CHANGE_PROFILE); }
     static void openAppPurchasePage(const std::string& packageId) {
         getInstance()->openAppPurchagePage(packageId);
     }
-    static void showAd(double x, double y) { send("qvShowAd", {x, y}); }
-    static void removeAd() { send("qvRemoveAd"); }
-    static void showNextAd() { send("qvShowNextAd"); }
+    static void showAd(double x, double y) { send(CMD_SHOW_AD, {x, y}); }
+    static void removeAd() { send(CMD_REMOVE_AD); }
+    static void showNextAd() { send(CMD_SHOW_NEXT_AD); }
     static void customCommand(const std::string& name) { send("customCommand", {name}); }
-    static void showMoreGames() { send("qvRequestShowMoreGames"); }
-    static void requestPause() { send("qvRequestPauseGame"); }
-    static void requestResume() { send("qvRequestResumeGame"); }
-    static void requestQuit() { send("qvRequestQuitGame"); }
+    static void showMoreGames() { send(CMD_SHOW_MORE_GAMES); }
+    static void requestPause() { send(CMD_PAUSE_GAME); }
+    static void requestResume() { send(CMD_RESUME_GAME); }
+    static void requestQuit() { send(CMD_QUIT_GAME); }
     void openAppPurchagePage(const std::string& packageId) {
-        containerDispatch("openAppPurchasePage", {packageId});
+        containerDispatch(CMD_OPEN_APP_PURCHASE_PAGE, {packageId});
     }
-    void showLeaderboard(const std::string& board) { containerDispatch("qvShowLeaderBoard", {board}); }
+    void showLeaderboard(const std::string& board) { containerDispatch(CMD_SHOW_LEADERBOARD, {board}); }
     /// Throws std::invalid_argument for a type that is none of the three.
     void submitStat(const std::string& name, std::int32_t value, bool flag = true,
                     std::string_view type = STAT_TYPE_MAX);
@@ -135,8 +135,28 @@ public:
     const std::string gameId;
 
 private:
+    static constexpr std::string_view CMD_GAME_READY = "qvGameReady";
+    static constexpr std::string_view CMD_LOG = "qvLog";
+    static constexpr std::string_view CMD_RECEIVE_STAT = "qvReceiveStat";
+    static constexpr std::string_view CMD_SET_FRAME_RATE = "qvSetFrameRate";
+    static constexpr std::string_view CMD_SET_STAGE_QUALITY = "qvSetStageQuality";
+    static constexpr std::string_view CMD_SHOW_LEADERBOARD = "qvShowLeaderBoard";
+    static constexpr std::string_view CMD_OPEN_APP_PURCHASE_PAGE = "openAppPurchasePage";
+    static constexpr std::string_view CMD_SHOW_AD = "qvShowAd";
+    static constexpr std::string_view CMD_REMOVE_AD = "qvRemoveAd";
+    static constexpr std::string_view CMD_SHOW_NEXT_AD = "qvShowNextAd";
+    static constexpr std::string_view CMD_CHANGE_PROFILE = "qvChangeProfile";
+    static constexpr std::string_view CMD_SHOW_MORE_GAMES = "qvRequestShowMoreGames";
+    static constexpr std::string_view CMD_PAUSE_GAME = "qvRequestPauseGame";
+    static constexpr std::string_view CMD_RESUME_GAME = "qvRequestResumeGame";
+    static constexpr std::string_view CMD_QUIT_GAME = "qvRequestQuitGame";
+
     /// It does not keep the listener, so that one added weakly still goes with its owner.
     struct ListenerContainer {
+        bool equals(std::string_view otherType, const ::platform::AnyListener& other,
+                    bool otherCapture) const;
+        void dispose(QVGameAPI& target) const;
+
         std::string type;
         std::weak_ptr<::platform::CallbackSlot> listener;
         bool useCapture;
