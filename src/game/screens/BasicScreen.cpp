@@ -17,11 +17,16 @@ void onSoundControlClick(ZelButton& /*button*/) {
     SoundSwitches::toggleSound();
 }
 
-/// A toggle that is selected shows that its switch is off.
+/// A toggle that is selected shows that its switch is off. It flips by itself at every release over it, also
+/// at the end of a swipe that never pressed it, so it is put right whenever it is not held.
+void showSwitch(const std::shared_ptr<ZelButton>& toggle, bool isOn) {
+    if (toggle && toggle->dDd == 0) toggle->setSelected(!isOn);
+}
+
 std::shared_ptr<ZelButton> addToggle(const std::string& face, Point position, bool isOn) {
     auto toggle = scene::makeButton(face, tag::kControl, {position.x + scene::edgeShift(), position.y});
     toggle->setToggle(true);
-    toggle->setSelected(!isOn);
+    showSwitch(toggle, isOn);
     return ZelG::defGang->add(toggle);
 }
 
@@ -36,6 +41,8 @@ void BasicScreen::Destroy() {
 
 void BasicScreen::Update() {
     if (_background) _background->Update();
+    showSwitch(_btnMusicContol, SoundSwitches::isMusicChosen());
+    showSwitch(_btnSoundContol, SoundSwitches::isSoundChosen());
 }
 
 void BasicScreen::init() {

@@ -7,6 +7,7 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/LevelSelectMenuScreen.h"
 #include "game/screens/MainMenuScreen.h"
+#include "zelkova/ZelSoundManager.h"
 
 namespace game {
 namespace {
@@ -84,6 +85,24 @@ TEST(MenusTest, ChoosingALevelAndThenMenuLeavesOnlyTheMenusMusic) {
     ASSERT_TRUE(reaches<MainMenuScreen>(run));
     EXPECT_TRUE(run.hears(sounds::kMenuMusic));
     EXPECT_FALSE(run.hears(sounds::kGameMusic));
+}
+
+TEST(MenusTest, AToggleShowsItsSwitchEvenAfterASwipeThatEndsOnIt) {
+    GameRun run;
+    const Point face = run.faceOf("mc_MusicOnButton");
+    const auto& toggle = dynamic_cast<ZelButton&>(*run.shown("mc_MusicOnButton").at(0));
+    for (const bool isOn : {true, false}) {
+        run.press({face.x, 20});
+        run.frames(1);
+        run.move(face);
+        run.release();
+        run.frames(2);
+        EXPECT_EQ(zelkova::ZelSoundManager::isMusicEnabled, isOn);
+        EXPECT_EQ(toggle.selected(), !isOn);
+
+        run.tap(face);
+        EXPECT_EQ(toggle.selected(), isOn);
+    }
 }
 
 TEST(MenusTest, TheFreeEditionShowsAnAdvertOnTheMainMenuAloneAndLocksAllButOneLevel) {
