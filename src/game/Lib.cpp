@@ -1,6 +1,6 @@
 #include "game/Lib.h"
 
-#include <array>
+#include <utility>
 
 #include "game/Assets.h"
 #include "platform/classic/Pixels.h"
@@ -15,13 +15,32 @@ using zelkova::ZelAnimation;
 using zelkova::ZelG;
 
 /// An id that contains "Music" follows the music switch; all others follow the sound switch.
-// clang-format off
-constexpr std::array kSoundIds{
-    "eyeClose", "Star1", "Star2", "Star3", "EyeWaterHit1", "EyeWaterHit2", "EyeWaterHit3", "EyeSpike1",
-    "EyeSpike2", "WoodHit1", "WoodHit2", "Spider1", "Spider2", "Spider3", "RopeBreak1", "Lick",
-    "LevelComplete", "MonsterSad", "EyeSocket", "CloudDispel", "MouseClick", "CogwheelActiveLoop",
-    "MenuBackgroundMusic", "GameBackgroundMusic"};
-// clang-format on
+constexpr std::pair<const char*, std::string_view> kSounds[] = {
+    {"eyeClose", Lib::eyeCloseSoundClass},
+    {"Star1", Lib::Star1SoundClass},
+    {"Star2", Lib::Star2SoundClass},
+    {"Star3", Lib::Star3SoundClass},
+    {"EyeWaterHit1", Lib::EyeWaterHit1SoundClass},
+    {"EyeWaterHit2", Lib::EyeWaterHit2SoundClass},
+    {"EyeWaterHit3", Lib::EyeWaterHit3SoundClass},
+    {"EyeSpike1", Lib::EyeSpike1SoundClass},
+    {"EyeSpike2", Lib::EyeSpike2SoundClass},
+    {"WoodHit1", Lib::WoodHit1SoundClass},
+    {"WoodHit2", Lib::WoodHit2SoundClass},
+    {"Spider1", Lib::Spider1SoundClass},
+    {"Spider2", Lib::Spider2SoundClass},
+    {"Spider3", Lib::Spider3SoundClass},
+    {"RopeBreak1", Lib::RopeBreak1SoundClass},
+    {"Lick", Lib::LickSoundClass},
+    {"LevelComplete", Lib::LevelCompleteSoundClass},
+    {"MonsterSad", Lib::MonsterSad1SoundClass},
+    {"EyeSocket", Lib::EyeSocketSoundClass},
+    {"CloudDispel", Lib::CloudDispelSoundClass},
+    {"MouseClick", Lib::MouseClickSoundClass},
+    {"CogwheelActiveLoop", Lib::CogwheelActiveLoop},
+    {"MenuBackgroundMusic", Lib::MenuBackgroundMusic},
+    {"GameBackgroundMusic", Lib::GameBackgroundMusic},
+};
 
 /// In pixels.
 constexpr platform::Point kBackdropSize{1024, 600};
@@ -29,8 +48,7 @@ constexpr platform::Point kBackdropSize{1024, 600};
 }  // namespace
 
 void Lib::registerSounds() {
-    for (const std::string id : kSoundIds) {
-        const std::string path = "sounds/" + id + ".ogg";
+    for (const auto& [id, path] : kSounds) {
         ZelG::sounds->addEmbedded({path, platform::embeddedBytes(assets(), path)}, id);
     }
 }

@@ -6,36 +6,39 @@
 #include "game/Units.h"
 #include "game/screens/LoadingStyle.h"
 #include "game/symbols/Symbols.h"
-#include "platform/classic/TextField.h"
 
 namespace game {
+namespace {
 
 using platform::classic::TextField;
 
-LoadingCover::LoadingCover(const platform::Rect& viewport) {
-    const auto mcTEye = addLid("mc_TopDoor", viewport);
-    const auto mcBEye = addLid("mc_BottomDoor", viewport);
-    mcBEye->setY(viewport.height - mcBEye->height());
+std::shared_ptr<platform::classic::DisplayObject> makeLid(std::string_view symbol,
+                                                          const platform::Rect& viewport) {
+    auto lid = Symbols::create(symbol);
+    lid->setScaleX(viewport.width / kDesignWidth);
+    lid->setScaleY(viewport.height / kDesignHeight);
+    lid->setCacheAsBitmap(true);
+    return lid;
+}
 
-    const auto tfloading = std::make_shared<TextField>();
+}  // namespace
+
+LoadingCover::LoadingCover(const platform::Rect& viewport)
+    : mcTEye(makeLid("mc_TopDoor", viewport)),
+      mcBEye(makeLid("mc_BottomDoor", viewport)),
+      tfloading(std::make_shared<TextField>()) {
+    mcBEye->setY(viewport.height - mcBEye->height());
+    addChild(mcTEye);
+    addChild(mcBEye);
+
     const double size = std::trunc(LoadingStyle::kTextSize * viewport.height / kDesignHeight);
-    tfloading->setDefaultTextFormat({.font = Lib::kFont, .size = size, .color = kWhite});
+    tfloading->setDefaultTextFormat({.font = Lib::HoboStdFontClass, .size = size, .color = kWhite});
     tfloading->setAutoSize(TextField::AutoSize::left);
     tfloading->setSelectable(false);
     tfloading->setText("Loading 0%");
     tfloading->setPosition(
         {(mcTEye->width() - tfloading->width()) / 2, (mcTEye->height() - tfloading->height()) / 2});
     addChild(tfloading);
-}
-
-std::shared_ptr<platform::classic::DisplayObject> LoadingCover::addLid(std::string_view symbol,
-                                                                       const platform::Rect& viewport) {
-    auto lid = Symbols::create(symbol);
-    lid->setScaleX(viewport.width / kDesignWidth);
-    lid->setScaleY(viewport.height / kDesignHeight);
-    lid->setCacheAsBitmap(true);
-    addChild(lid);
-    return lid;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/classic/Sprite.h"
+#include "platform/classic/TextField.h"
 
 namespace game {
 
@@ -9,8 +10,10 @@ class LoadingCover final : public platform::classic::Sprite {
 public:
     explicit LoadingCover(const platform::Rect& viewport);
 
-private:
-    std::shared_ptr<DisplayObject> addLid(std::string_view symbol, const platform::Rect& viewport);
+    /// The top lid, the bottom lid, and the text on the top one.
+    const std::shared_ptr<DisplayObject> mcTEye;
+    const std::shared_ptr<DisplayObject> mcBEye;
+    const std::shared_ptr<platform::classic::TextField> tfloading;
 };
 
 }  // namespace game

@@ -39,7 +39,7 @@ std::shared_ptr<ZelButton> makeButton(const std::string& face, int tag, Point po
 
 std::shared_ptr<ZelLabel> makeLabel(const std::string& text, int size, std::uint32_t color, int tag,
                                     Point position) {
-    auto label = std::make_shared<ZelLabel>(Lib::kFont, size, color);
+    auto label = std::make_shared<ZelLabel>(Lib::HoboStdFontClass, size, color);
     label->setText(text);
     label->tag = tag;
     place(*label, position);
