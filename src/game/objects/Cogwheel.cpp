@@ -10,13 +10,11 @@ namespace {
 
 constexpr double kRadius = 25;
 constexpr float kAngularDamping = 0.8F;
-/// Radians per second.
-constexpr float kAngVelocity = 2.3F;
 constexpr const char* kRunningSound = "CogwheelActiveLoop";
 
 }  // namespace
 
-Cogwheel::Cogwheel(Point position, int direction) : _direction(direction) {
+Cogwheel::Cogwheel(Point position, int direction) : direction(direction) {
     createCircle(position, kRadius, {.density = 0.06F, .restitution = 0.6F, .friction = 1});
     physicsBody->SetAngularDamping(kAngularDamping);
     track(Contacts::COGWHEEL);
@@ -36,7 +34,7 @@ void Cogwheel::Destroy() {
 
 void Cogwheel::Update() {
     BasicObject::Update();
-    if (_isOn && physicsBody != nullptr) physicsBody->SetAngularVelocity(kAngVelocity * _direction);
+    if (_isOn && physicsBody != nullptr) physicsBody->SetAngularVelocity(angVelocity * direction);
 }
 
 void Cogwheel::mouseDown() {

@@ -12,10 +12,6 @@ namespace {
 constexpr Point kSize{50, 50};
 /// The pointer holds the magnet within this many design units of its centre, on either axis.
 constexpr double kHoldReach = 50;
-/// Metres.
-constexpr float kActionRadius = 5;
-/// Newtons.
-constexpr float kActionForce = 16.0F / 30;
 
 }  // namespace
 
@@ -51,9 +47,9 @@ void Magnet::ApplyForce() {
     if (hero == nullptr) return;
 
     b2Vec2 away = hero->GetPosition() - physicsBody->GetPosition();
-    if (away.LengthSquared() >= kActionRadius * kActionRadius) return;
+    if (away.LengthSquared() >= actionRadius * actionRadius) return;
     away.Normalize();
-    hero->ApplyForceToCenter(kActionForce * away, true);
+    hero->ApplyForceToCenter(actionForce * away, true);
 }
 
 bool Magnet::isHeld() const {

@@ -12,9 +12,10 @@
 namespace game {
 namespace {
 
-/// Half the length of a node, in design units.
-constexpr double kChainLength = 7.6;
-constexpr Point kNodeSize{5, 2 * kChainLength};
+constexpr Point kNodeSize{5, 2 * Rope::chainLength};
+constexpr float kNodeDensity = 0.03F;
+constexpr float kNodeRestitution = 0.2F;
+constexpr float kNodeFriction = 0.8F;
 constexpr float kNodeDamping = 0.02F;
 constexpr double kFadePerFrame = 0.04;
 
@@ -62,15 +63,17 @@ void Rope::tie(b2Body& spider, b2Body& prey) {
     const Point origin = PhysicsSystem::toDesign(spider.GetPosition());
 
     for (std::size_t index = 0; index < _joints.size(); ++index) {
-        const double distance = kChainLength + 2 * kChainLength * index;
+        const double distance = chainLength + 2 * chainLength * index;
         const Point centre{origin.x + direction.x * distance, origin.y + direction.y * distance};
-        b2Body* node = PhysicsSystem::CreateRectangleBody(centre, kNodeSize, 0.03F, 0.2F, 0.8F, false, true);
+        b2Body* node =
+            PhysicsSystem::CreateRectangleBody(centre, kNodeSize, kNodeDensity, kNodeRestitution,
+                                               kNodeFriction, /*fixedRotation=*/false, /*isSensor=*/true);
         node->SetLinearDamping(kNodeDamping);
-        _joints[index].create(index == 0 ? link(spider, 0, *node, -kChainLength)
-                                         : link(*_nodes.back(), kChainLength, *node, -kChainLength));
+        _joints[index].create(index == 0 ? link(spider, 0, *node, -chainLength)
+                                         : link(*_nodes.back(), chainLength, *node, -chainLength));
         _nodes.push_back(node);
     }
-    _catchJoint.create(link(*_nodes.back(), kChainLength, prey, 0));
+    _catchJoint.create(link(*_nodes.back(), chainLength, prey, 0));
 }
 
 std::size_t Rope::nearestNode(Point point) const {
@@ -93,7 +96,7 @@ void Rope::draw() {
         return;
     }
 
-    for (std::size_t index = 0; index < kLinks; ++index) {
+    for (std::size_t index = 0; index < links; ++index) {
         ZelActor& segment = *_graphicsSegments[index];
         segment.setVisible(static_cast<bool>(_joints[index + 1]));
         drawSegment(segment, *_nodes[index], *_nodes[index + 1]);

@@ -11,6 +11,11 @@ namespace game {
 /// A spider's rope: a chain of small bodies, drawn as a line from each to the next.
 class Rope {
 public:
+    /// The lines that are drawn; the chain has one node more.
+    static constexpr std::size_t links = 5;
+    /// Half the length of a node, in design units.
+    static constexpr double chainLength = 7.6;
+
     /// Nothing shows until the rope is tied.
     Rope();
 
@@ -24,16 +29,14 @@ public:
     void KillRope();
 
 private:
-    static constexpr std::size_t kLinks = 5;
-
     void drawSegment(ZelActor& segment, const b2Body& upper, const b2Body& lower);
 
     std::vector<b2Body*> _nodes;
     /// Joint i holds node i to what is above it.
-    std::array<Joint, kLinks + 1> _joints;
+    std::array<Joint, links + 1> _joints;
     Joint _catchJoint;
     /// Segment i runs from node i to the next.
-    std::array<std::shared_ptr<ZelActor>, kLinks> _graphicsSegments;
+    std::array<std::shared_ptr<ZelActor>, links> _graphicsSegments;
     double _alpha = 1;
 };
 

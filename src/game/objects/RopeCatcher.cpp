@@ -12,8 +12,6 @@ namespace {
 using zelkova::ZelMath;
 
 constexpr double kRadius = 25;
-/// Metres.
-constexpr float kActionRadius = 4;
 
 }  // namespace
 
@@ -48,7 +46,7 @@ void RopeCatcher::Catche() {
     _chatchedBody = EyeHero::findBody();
     if (_chatchedBody == nullptr) return;
     const float distanceSquared = b2DistanceSquared(physicsBody->GetPosition(), _chatchedBody->GetPosition());
-    if (distanceSquared >= kActionRadius * kActionRadius) return;
+    if (distanceSquared >= actionRadius * actionRadius) return;
 
     sounds::playAny("Spider", 3);
     _state = State::holding;

@@ -11,6 +11,9 @@ class RopeCatcher final : public InteractiveObject {
 public:
     enum class State { waiting, holding, spent };
 
+    /// How near the eye must come to be caught, in metres.
+    static constexpr float actionRadius = 4;
+
     explicit RopeCatcher(Point position);
 
     /// Whether the segment from `p1` to `p2` meets that from `p3` to `p4`. Parallel ones never do.

@@ -8,7 +8,9 @@ namespace game {
 /// changes between them.
 class SwitchedObject : public InteractiveObject {
 public:
-    bool isOn() const { return _isOn; }
+    enum class State { off, on };
+
+    State state() const { return _isOn ? State::on : State::off; }
 
 protected:
     /// Plays the change towards the present state, and then goes on to that state's own animation.

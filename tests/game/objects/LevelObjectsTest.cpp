@@ -108,7 +108,7 @@ TEST(LevelObjectsTest, EachPressSwitchesACogwheelOnceAndItsSoundWithIt) {
     EXPECT_GT(right.position().x, 460);
 
     run.tap(left.position());
-    EXPECT_FALSE(left.isOn());
+    EXPECT_EQ(left.state(), Cogwheel::State::off);
     EXPECT_TRUE(run.hears("CogwheelActiveLoop")) << "the other wheel runs on";
     run.enter(kFloor);
     EXPECT_FALSE(run.hears("CogwheelActiveLoop"));
