@@ -24,16 +24,16 @@ int sumOf(int LevelProperties::*field) {
 
 }  // namespace
 
-std::unique_ptr<zelkova::ZelCookie> LevelManager::_myCookie;
+std::unique_ptr<zelkova::ZelCookie> LevelManager::myCookie;
 
 void LevelManager::init(const std::string& name) {
-    _myCookie = std::make_unique<zelkova::ZelCookie>();
-    _myCookie->open(name);
+    myCookie = std::make_unique<zelkova::ZelCookie>();
+    myCookie->open(name);
     levels = {};
 }
 
 void LevelManager::dispose() {
-    _myCookie.reset();
+    myCookie.reset();
     Content_mc.reset();
     levels = {};
     _totalTime = _totalDeaths = 0;
@@ -42,35 +42,35 @@ void LevelManager::dispose() {
 void LevelManager::loadLevelsInfoFromCookie() {
     for (int level = 1; level <= totalLevels; ++level) {
         record(level) = {
-            .starsCount = _myCookie->read(keyOf(level, "starsCount")).toInt(),
-            .score = _myCookie->read(keyOf(level, "score")).toInt(),
-            .unlocked = level == 1 || _myCookie->read(keyOf(level, "unlocked")).toBool(),
+            .starsCount = myCookie->read(keyOf(level, "starsCount")).toInt(),
+            .score = myCookie->read(keyOf(level, "score")).toInt(),
+            .unlocked = level == 1 || myCookie->read(keyOf(level, "unlocked")).toBool(),
         };
     }
-    _totalTime = _myCookie->read("totalTime").toInt();
-    _totalDeaths = _myCookie->read("totalDeaths").toInt();
+    _totalTime = myCookie->read("totalTime").toInt();
+    _totalDeaths = myCookie->read("totalDeaths").toInt();
 }
 
 void LevelManager::saveLevelsInfoToCookie() {
     for (int level = 1; level <= totalLevels; ++level) {
-        _myCookie->write(keyOf(level, "starsCount"), record(level).starsCount);
-        _myCookie->write(keyOf(level, "unlocked"), record(level).unlocked);
-        _myCookie->write(keyOf(level, "score"), record(level).score);
+        myCookie->write(keyOf(level, "starsCount"), record(level).starsCount);
+        myCookie->write(keyOf(level, "unlocked"), record(level).unlocked);
+        myCookie->write(keyOf(level, "score"), record(level).score);
     }
-    _myCookie->write("totalTime", getTotalTime());
-    _myCookie->write("totalDeaths", getTotalDeaths());
+    myCookie->write("totalTime", getTotalTime());
+    myCookie->write("totalDeaths", getTotalDeaths());
 }
 
 void LevelManager::initLevelsCookie() {
     for (int level = 1; level <= totalLevels; ++level) {
         record(level) = {.unlocked = level == 1};
-        _myCookie->write(keyOf(level, "starsCount"), 0);
-        _myCookie->write(keyOf(level, "unlocked"), level == 1 ? 1 : 0);
-        _myCookie->write(keyOf(level, "score"), 0);
+        myCookie->write(keyOf(level, "starsCount"), 0);
+        myCookie->write(keyOf(level, "unlocked"), level == 1 ? 1 : 0);
+        myCookie->write(keyOf(level, "score"), 0);
     }
     _totalTime = _totalDeaths = 0;
-    _myCookie->write("totalTime", 0);
-    _myCookie->write("totalDeaths", 0);
+    myCookie->write("totalTime", 0);
+    myCookie->write("totalDeaths", 0);
 }
 
 void LevelManager::unlockFirst10Levels() {

@@ -54,8 +54,10 @@ public:
     /// A clip whose frame n holds the layout of level n, as its child "Level".
     static inline std::shared_ptr<platform::classic::MovieClip> Content_mc;
 
+    /// Null until `init`.
+    static std::unique_ptr<zelkova::ZelCookie> myCookie;
+
 private:
-    static std::unique_ptr<zelkova::ZelCookie> _myCookie;
     // As loaded. What this run counts is added at each save, so that nothing counts twice.
     static inline int _totalTime = 0;
     static inline int _totalDeaths = 0;

@@ -10,16 +10,15 @@ constexpr Point kWindowPosition{530, 400};
 constexpr Point kTextPosition{404, 424.5};
 constexpr int kTextSize = 20;
 
-/// In updates: the length of each fade, and of the whole.
-constexpr int kDelayAch = 10;
-constexpr int kLifetime = 6 * kDelayAch;
+/// In updates.
+constexpr int kLifetime = 6 * Ach::delayAch;
 
 }  // namespace
 
 void Ach::Show() {
-    _graphicsBody = scene::addActor("mc_AchievementsWindow", tag::kPopUpWindow, kWindowPosition);
-    _graphicsBody->play();
-    _icon = scene::addActor(name, tag::kPopUpIcon, kWindowPosition);
+    graphicsBody = scene::addActor("mc_AchievementsWindow", tag::kPopUpWindow, kWindowPosition);
+    graphicsBody->play();
+    icon = scene::addActor(name, tag::kPopUpIcon, kWindowPosition);
     _labelInfo =
         ZelG::defGang->add(scene::makeLabel(desc, kTextSize, kBlack, tag::kPopUpText, kTextPosition));
     setVisible(false);
@@ -34,10 +33,10 @@ void Ach::Update() {
     ++_timeee;
 
     const int left = kLifetime - _timeee;
-    if (_timeee < kDelayAch) {
-        setAlpha(static_cast<double>(_timeee) / kDelayAch);
-    } else if (left > 0 && left <= kDelayAch) {
-        setAlpha(static_cast<double>(left) / kDelayAch);
+    if (_timeee < delayAch) {
+        setAlpha(static_cast<double>(_timeee) / delayAch);
+    } else if (left > 0 && left <= delayAch) {
+        setAlpha(static_cast<double>(left) / delayAch);
     } else if (left < 0) {
         Destroy();
     }
@@ -45,21 +44,21 @@ void Ach::Update() {
 
 void Ach::Destroy() {
     started = false;
-    scene::discard(_graphicsBody);
-    scene::discard(_icon);
+    scene::discard(graphicsBody);
+    scene::discard(icon);
     scene::discard(_labelInfo);
     if (!AchManager::queue.empty()) AchManager::queue.pop_front();
 }
 
 void Ach::setVisible(bool isVisible) {
-    _graphicsBody->setVisible(isVisible);
-    _icon->setVisible(isVisible);
+    graphicsBody->setVisible(isVisible);
+    icon->setVisible(isVisible);
     _labelInfo->setVisible(isVisible);
 }
 
 void Ach::setAlpha(double alpha) {
-    _graphicsBody->setAlpha(alpha);
-    _icon->setAlpha(alpha);
+    graphicsBody->setAlpha(alpha);
+    icon->setAlpha(alpha);
     _labelInfo->setAlpha(alpha);
 }
 

@@ -13,6 +13,9 @@ namespace game {
 /// One achievement, with the pop-up that announces it.
 class Ach {
 public:
+    /// The length of each of the pop-up's two fades, in updates.
+    static constexpr int delayAch = 10;
+
     Ach(std::string name, std::string title, std::string desc, int cntNeed = 0)
         : name(std::move(name)), title(std::move(title)), desc(std::move(desc)), cntNeed(cntNeed) {}
 
@@ -33,14 +36,15 @@ public:
     int cntCur = 0;
     /// The pop-up is on screen.
     bool started = false;
+    /// The pop-up's window and its icon, meanwhile.
+    std::shared_ptr<zelkova::ZelActor> graphicsBody;
+    std::shared_ptr<zelkova::ZelActor> icon;
 
 private:
     void setVisible(bool isVisible);
     void setAlpha(double alpha);
 
-    std::shared_ptr<zelkova::ZelActor> _icon;
     std::shared_ptr<zelkova::ZelLabel> _labelInfo;
-    std::shared_ptr<zelkova::ZelActor> _graphicsBody;
     /// Updates since `Show`.
     int _timeee = 0;
 };

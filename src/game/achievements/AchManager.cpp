@@ -76,16 +76,18 @@ bool isTaken(int slot) {
 
 }  // namespace
 
-std::unique_ptr<zelkova::ZelCookie> AchManager::_myCookie;
+std::unique_ptr<zelkova::ZelCookie> AchManager::myCookie;
 
 void AchManager::init(const std::string& name) {
-    _myCookie = std::make_unique<zelkova::ZelCookie>();
-    _myCookie->open(name);
+    cookieName = name;
+    myCookie = std::make_unique<zelkova::ZelCookie>();
+    myCookie->open(cookieName);
     loadAllAch();
 }
 
 void AchManager::dispose() {
-    _myCookie.reset();
+    myCookie.reset();
+    cookieName.clear();
     achStorage.clear();
     queue.clear();
     beetlesFound = {};
@@ -105,25 +107,25 @@ void AchManager::AddAchToStorage(const std::string& id, const std::string& title
 
 void AchManager::loadAchFromCookie() {
     for (auto& [id, ach] : achStorage) {
-        ach.active = _myCookie->read(id + "_active").toBool();
-        ach.cntCur = _myCookie->read(id + "_cntCur").toInt();
+        ach.active = myCookie->read(id + "_active").toBool();
+        ach.cntCur = myCookie->read(id + "_cntCur").toInt();
     }
-    cloudsDispeled = _myCookie->read("cloudsDispeled").toInt();
-    achScore = _myCookie->read("achScore").toInt();
+    cloudsDispeled = myCookie->read("cloudsDispeled").toInt();
+    achScore = myCookie->read("achScore").toInt();
     for (std::size_t slot = 0; slot < beetlesFound.size(); ++slot) {
-        beetlesFound[slot] = _myCookie->read(beetleKey(slot)).toInt();
+        beetlesFound[slot] = myCookie->read(beetleKey(slot)).toInt();
     }
 }
 
 void AchManager::saveAchToCookie() {
     for (const auto& [id, ach] : achStorage) {
-        _myCookie->write(id + "_active", ach.active);
-        _myCookie->write(id + "_cntCur", ach.cntCur);
+        myCookie->write(id + "_active", ach.active);
+        myCookie->write(id + "_cntCur", ach.cntCur);
     }
-    _myCookie->write("cloudsDispeled", cloudsDispeled);
-    _myCookie->write("achScore", achScore);
+    myCookie->write("cloudsDispeled", cloudsDispeled);
+    myCookie->write("achScore", achScore);
     for (std::size_t slot = 0; slot < beetlesFound.size(); ++slot) {
-        _myCookie->write(beetleKey(slot), beetlesFound[slot]);
+        myCookie->write(beetleKey(slot), beetlesFound[slot]);
     }
 }
 
@@ -131,15 +133,15 @@ void AchManager::initAchCookie() {
     for (auto& [id, ach] : achStorage) {
         ach.active = false;
         ach.cntCur = 0;
-        _myCookie->write(id + "_active", 0);
-        _myCookie->write(id + "_cntCur", 0);
+        myCookie->write(id + "_active", 0);
+        myCookie->write(id + "_cntCur", 0);
     }
     cloudsDispeled = achScore = 0;
-    _myCookie->write("cloudsDispeled", 0);
-    _myCookie->write("achScore", 0);
+    myCookie->write("cloudsDispeled", 0);
+    myCookie->write("achScore", 0);
     beetlesFound.fill(kFreeSlot);
     for (std::size_t slot = 0; slot < beetlesFound.size(); ++slot)
-        _myCookie->write(beetleKey(slot), kFreeSlot);
+        myCookie->write(beetleKey(slot), kFreeSlot);
 }
 
 void AchManager::AddCloudsDispel() {
@@ -148,14 +150,14 @@ void AchManager::AddCloudsDispel() {
 
 void AchManager::AddAchScore(int points) {
     achScore = saturatingAdd(achScore, points);
-    _myCookie->write("achScore", achScore);
+    myCookie->write("achScore", achScore);
 }
 
 void AchManager::AddBeetlesFound(int level) {
     const auto slot = std::ranges::find_if_not(beetlesFound, isTaken);
     if (slot == beetlesFound.end()) return;
     *slot = level;
-    _myCookie->write(beetleKey(slot - beetlesFound.begin()), level);
+    myCookie->write(beetleKey(slot - beetlesFound.begin()), level);
 }
 
 bool AchManager::isBeetleExists(int level) {
@@ -171,11 +173,11 @@ bool AchManager::getAch(const std::string& id, int count) {
     if (ach.active || count < ach.cntNeed) return false;
 
     ach.active = true;
-    if (id.starts_with(kClouds)) _myCookie->write("cloudsDispeled", cloudsDispeled);
+    if (id.starts_with(kClouds)) myCookie->write("cloudsDispeled", cloudsDispeled);
     const auto row = std::ranges::find(kAchievements, id, &Achievement::id);
     if (row != kAchievements.end()) AddAchScore(row->points * kScorePerPoint);
     queue.push_back(id);
-    _myCookie->write(id + "_active", true);
+    myCookie->write(id + "_active", true);
     return true;
 }
 

@@ -75,8 +75,9 @@ public:
     /// The ids whose pop-ups are showing or waiting.
     static inline std::deque<std::string> queue;
 
-private:
-    static std::unique_ptr<zelkova::ZelCookie> _myCookie;
+    /// The store and its name, from `init` on.
+    static std::unique_ptr<zelkova::ZelCookie> myCookie;
+    static inline std::string cookieName;
 };
 
 }  // namespace game

@@ -207,7 +207,8 @@ void GameScreen::Replay() {
     _flash.emplace();
 }
 
-void GameScreen::completeLevel() {
+bool GameScreen::completeLevel() {
+    if (!_rules) return false;
     sounds::play("LevelComplete");
     if (G::isFreeVersion && _currLevel % kLevelsPerAdvert == 0) {
         qvgameapi::QVGameAPI::show3rdPartyAd("end level screen");
@@ -230,6 +231,7 @@ void GameScreen::completeLevel() {
         showPanel(std::make_shared<GameCompleteStyle>());
         sounds::stop(sounds::kGameMusic);
     }
+    return true;
 }
 
 void GameScreen::showPanel(std::shared_ptr<BasicStyle> panel) {

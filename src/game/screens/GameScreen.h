@@ -19,6 +19,8 @@ public:
     void CreateLevel(int level);
     /// Tears down the level, its controls and its backdrop. Safe to call twice.
     void DestroyLevel();
+    /// Records the attempt as won, and closes the lids with its panel. False when no level is built.
+    bool completeLevel();
 
     void Destroy() override;
     void Update() override;
@@ -40,7 +42,6 @@ private:
     void endAttemptIfDue();
 
     void Replay();
-    void completeLevel();
     void showPanel(std::shared_ptr<BasicStyle> panel);
     void onReplayClick(ZelButton& button);
     void onSkipLevelClick(ZelButton& button);

@@ -23,7 +23,7 @@ constexpr std::array<Point, 2> kCloudPositions{{{419, 35}, {116, 100}}};
 constexpr double kBillboardX = 70;
 constexpr Point kAdvertPosition{205, 330};
 
-/// Between two blinks the monster breathes more often than the first, and at most as often as the second.
+/// After a blink "Basic" loops a few times undisturbed. Then the chance of the next grows with each loop.
 constexpr int kLoopsWithoutBlink = 4;
 constexpr int kMostLoopsPerBlink = 14;
 

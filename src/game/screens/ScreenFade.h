@@ -42,6 +42,8 @@ public:
     /// The state that the lids are in or are moving to.
     static State state() { return _state; }
     static bool isMoving() { return _stateUpdate; }
+    /// Ticks for which the top lid has lain at its end.
+    static int delayCounter() { return _delayCounter; }
 
     /// A movement has ended, in the state that it carries.
     static inline zelkova::ZelTypedSignal<State> eventComplete;
@@ -63,7 +65,6 @@ private:
     static inline State _state = OPEN_EYE;
     static inline bool _stateUpdate = false;
     static inline int _speed = kDefaultSpeed;
-    /// Ticks for which the top lid has lain at its end.
     static inline int _delayCounter = 0;
     static inline bool _soundFlag = false;
 };

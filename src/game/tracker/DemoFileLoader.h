@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/tracker/Replay.h"
 #include "platform/storage/FileChooser.h"
 
@@ -19,6 +21,11 @@ public:
     static inline bool isComplete = false;
     /// A file is being chosen or read.
     static inline bool isBegin = false;
+
+    /// For whoever plays a replay back, to act on a "Level" or a "Death" entry. The loader does not call
+    /// them.
+    static inline std::function<void(int level)> createLevel;
+    static inline std::function<void(int level)> deadthLevel;
 
 private:
     platform::FileChooser mFileReference;
