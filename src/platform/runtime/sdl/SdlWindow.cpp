@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <SDL_image.h>
 
@@ -209,7 +210,8 @@ void SdlWindow::updateActivation() {
         _unfocusedPolls = std::min(*_unfocusedPolls + 1, kFocusGracePolls);
     }
     const bool isMinimised = (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0;
-    _input.setActive(!isMinimised && _unfocusedPolls != kFocusGracePolls);
+    const bool isInFront = !isMinimised && _unfocusedPolls != kFocusGracePolls;
+    if (std::exchange(_isInFront, isInFront) != isInFront) _input.setActive(isInFront);
     // The click that brings the app back is not play; one that goes from one of our windows to the other is.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, _input.isActive() ? "1" : "0");
 }

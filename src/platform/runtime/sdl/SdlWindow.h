@@ -45,6 +45,7 @@ private:
     std::array<SdlHandle<SDL_Cursor>, 3> _cursors;
     Size _pictureSize;
     bool _isDamaged = true;
+    bool _isInFront = true;
     /// Counts the polls since one of our windows last had the focus; empty until one has had it.
     std::optional<int> _unfocusedPolls;
 };
