@@ -123,6 +123,7 @@ void Game::onGamePausing() {
         saveProgress();
         if (_swipeTrail) _swipeTrail->clear();
         _pauseOverlay.emplace();
+        ScreenFade::setPaused(true);
     }
     Display::current().stop();
 }
@@ -131,6 +132,7 @@ void Game::onGameResumed() {
     _started = true;
     SoundSwitches::end(Mute::pause);
     _pauseOverlay.reset();
+    ScreenFade::setPaused(false);
     Display::current().start();
 }
 

@@ -3,6 +3,7 @@
 #include "game/LevelManager.h"
 #include "game/objects/EyeHero.h"
 #include "game/screens/CreditsMenuScreen.h"
+#include "game/screens/LevelSelectMenuScreen.h"
 #include "platform/classic/Pixels.h"
 #include "platform/classic/Stage.h"
 #include "platform/runtime/Application.h"
@@ -90,6 +91,16 @@ TEST(GameTest, AScreenBuiltDuringAPauseLiesUnderTheVeilAndShowsThePlayersChoices
     EXPECT_EQ(ZelG::defGang->children().back()->tag, tag::kPauseOverlay);
     EXPECT_TRUE(dynamic_cast<ZelButton&>(*run.shown("mc_MusicOnButton").at(0)).selected());
     EXPECT_FALSE(dynamic_cast<ZelButton&>(*run.shown("mc_SoundOnButton").at(0)).selected());
+}
+
+TEST(GameTest, TheLidsAnswerLongIntoAPause) {
+    GameRun run;
+    run.play(GameRun::kEasyLoss);
+    run.send(QVGameEvent::GAME_PAUSING);
+    run.frames(30);
+    run.send(QVGameEvent::USER_PRESSED_BACK_BUTTON);
+    run.settle();
+    EXPECT_NE(run.screen<LevelSelectMenuScreen>(), nullptr);
 }
 
 TEST(GameTest, PausingAndQuittingSaveWhatWasOnlyCounted) {

@@ -16,6 +16,8 @@ public:
     virtual void Refresh() {}
     /// On every tick of the lids, with their centres in design units from the display's corner.
     virtual void Update(platform::Point /*top*/, platform::Point /*bottom*/) {}
+    /// Whether a tick would change anything although the lids are at rest.
+    virtual bool isAnimating() const { return false; }
     virtual void destroy() {}
 };
 

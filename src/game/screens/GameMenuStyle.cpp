@@ -57,6 +57,10 @@ void GameMenuStyle::Update(Point top, Point bottom) {
     }
 }
 
+bool GameMenuStyle::isAnimating() const {
+    return _animatingScore != _currScore || _preobodrLabel->alpha() < 1;
+}
+
 void GameMenuStyle::onMainMenuClick(ZelButton& /*button*/) {
     dismissFor({StateManager::LEVEL_SELECT_MENU});
     sounds::returnToMenuMusic();

@@ -11,6 +11,7 @@ public:
 
     void Refresh() override;
     void Update(Point top, Point bottom) override;
+    bool isAnimating() const override;
     void onMainMenuClick(ZelButton& button) override;
 
 private:

@@ -57,7 +57,7 @@ void ScreenFade::destroy() {
     scene::discard(_topEyeSocket);
     scene::discard(_bottomEyeSocket);
     _state = OPEN_EYE;
-    _stateUpdate = _soundFlag = false;
+    _stateUpdate = _isPaused = _soundFlag = false;
     _delayCounter = 0;
 }
 
@@ -83,18 +83,21 @@ void ScreenFade::SetEyeToOpen() {
 void ScreenFade::BeginCloseEye() {
     _topEyeSocket->setVisible(true);
     _bottomEyeSocket->setVisible(true);
-    _stateUpdate = true;
-    _state = CLOSE_EYE;
+    beginMoving(CLOSE_EYE);
 }
 
 void ScreenFade::BeginOpenEye() {
-    _stateUpdate = true;
-    _state = OPEN_EYE;
+    beginMoving(OPEN_EYE);
 }
 
 void ScreenFade::reveal(int speed) {
     Refresh(CLOSE_EYE, speed);
     BeginOpenEye();
+}
+
+void ScreenFade::setPaused(bool isPaused) {
+    _isPaused = isPaused;
+    _updateTimer->start();
 }
 
 void ScreenFade::setStyle(std::shared_ptr<BasicStyle> style) {
@@ -124,6 +127,13 @@ void ScreenFade::updateTimer_Timer() {
         }
     }
     StyleUpdate();
+    if (_isPaused && !_stateUpdate && !_style->isAnimating()) _updateTimer->stop();
+}
+
+void ScreenFade::beginMoving(State state) {
+    _stateUpdate = true;
+    _state = state;
+    _updateTimer->start();
 }
 
 void ScreenFade::stepOpen() {

@@ -33,6 +33,9 @@ public:
     /// Opens the lids from closed, over a screen that has just been built.
     static void reveal(int speed = kDefaultSpeed);
 
+    /// While the game is paused, the timer runs only for as long as the lids or their style are moving.
+    static void setPaused(bool isPaused);
+
     static BasicStyle* style() { return _style.get(); }
     /// Destroys the style that was there. It is freed by the event loop, since it may be the caller.
     static void setStyle(std::shared_ptr<BasicStyle> style);
@@ -52,6 +55,7 @@ public:
 
 private:
     static void updateTimer_Timer();
+    static void beginMoving(State state);
     static void stepOpen();
     static void stepClosed();
     static void snap(State state);
@@ -64,6 +68,7 @@ private:
     static inline std::optional<platform::Timer> _updateTimer;
     static inline State _state = OPEN_EYE;
     static inline bool _stateUpdate = false;
+    static inline bool _isPaused = false;
     static inline int _speed = kDefaultSpeed;
     static inline int _delayCounter = 0;
     static inline bool _soundFlag = false;
