@@ -35,7 +35,9 @@ double SoundChannel::position() const {
 
 void SoundChannel::setTransform(SoundTransform transform) {
     _transform = transform;
-    if (_voice) _voice->setTransform(transform);
+    if (!_voice) return;
+    _voice->setTransform(transform);
+    if (!_voice->isSilent()) Runtime::current().facility<Mixer>().wake();
 }
 
 void SoundChannel::stop() {

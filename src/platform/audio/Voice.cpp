@@ -28,6 +28,18 @@ void Voice::setTransform(SoundTransform transform) {
     _wantedRight = gain(transform.volume, transform.pan);
 }
 
+void Voice::skip(Duration time) {
+    const Duration loopLength = _recording->length() - _start;
+    const Duration played = _decoder.position() - _start + time;
+    if (played / loopLength >= _loopsLeft) {
+        _isFinished = true;
+        return;
+    }
+    _loopsLeft -= static_cast<int>(played / loopLength);
+    _decoder.seek(_start + played % loopLength);
+    _unread = {};
+}
+
 void Voice::mixInto(std::span<StereoSample> buffer) {
     if (_isFinished) return;
     const bool isStopping = _isStopping;

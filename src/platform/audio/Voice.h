@@ -21,6 +21,9 @@ public:
     /// Fades out within one buffer, since a cut would click.
     void stop() { _isStopping = true; }
     bool isFinished() const { return _isFinished; }
+    bool isSilent() const { return _isFinished || (_wantedLeft == 0 && _wantedRight == 0); }
+    /// Moves on as if it had been mixed for that long. Only while no device is mixing it.
+    void skip(Duration time);
 
     /// Adds the next samples to those in the buffer.
     void mixInto(std::span<StereoSample> buffer);

@@ -36,6 +36,10 @@ Duration VorbisDecoder::length() const {
     return std::chrono::round<Duration>(std::clamp(Seconds(ov_time_total(_file.get(), -1)), {}, kMaxLength));
 }
 
+Duration VorbisDecoder::position() const {
+    return std::chrono::round<Duration>(std::clamp(Seconds(ov_time_tell(_file.get())), {}, kMaxLength));
+}
+
 void VorbisDecoder::seek(Duration position) {
     ov_time_seek(_file.get(), Seconds(position).count());
 }

@@ -27,6 +27,7 @@ public:
     int sampleRate() const;
     Duration length() const;
 
+    Duration position() const;
     void seek(Duration position);
     /// Fills the front of `samples` and returns how many it wrote; 0 at the end.
     std::size_t read(std::span<StereoSample> samples);

@@ -60,5 +60,15 @@ TEST(VoiceTest, LoopsWithoutAGapAtItsVolumeAndPanAndThenEnds) {
     }
 }
 
+TEST(VoiceTest, SkipsAcrossItsLoopsAndEndsOnTime) {
+    Voice voice(std::make_shared<Recording>(support::toneBytes()), 100ms, 3, {});
+    voice.skip(1100ms);
+    std::vector<StereoSample> samples(Voice::kSampleRate * 6 / 100);
+    voice.mixInto(samples);
+    EXPECT_FALSE(voice.isFinished());
+    voice.mixInto(samples);
+    EXPECT_TRUE(voice.isFinished());
+}
+
 }  // namespace
 }  // namespace platform
