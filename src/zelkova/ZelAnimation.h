@@ -49,7 +49,7 @@ public:
     void makeFromGraphic(const platform::EmbeddedFile& picture, int frameWidth = 0, int frameHeight = 0,
                          double originX = 0, double originY = 0, bool flipped = false);
     /// One frame from each bitmap, unscaled.
-    void makeFromFrames(std::vector<platform::classic::Pixels> bitmaps, double originX = 0,
+    void makeFromFrames(const std::vector<platform::classic::Pixels>& bitmaps, double originX = 0,
                         double originY = 0);
 
     /// Shares the frames, and has a movie clip of its own. Throws std::logic_error when there are none.
@@ -88,7 +88,7 @@ private:
     };
 
     void bakeFrame(const platform::classic::MovieClip& clip, const ZelPoint& scale);
-    void addFrame(platform::classic::Pixels pixels, double x, double y);
+    void addFrame(const platform::classic::Pixels& pixels, double x, double y);
     void setFrameRectangles();
     void makeMovieClip();
     void finishBake(const std::string& className, const ZelPoint& textureScale);

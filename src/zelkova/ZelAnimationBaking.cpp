@@ -103,7 +103,7 @@ void ZelAnimation::makeFromBitmap(const Pixels& bitmap, double scaleX, double sc
     Pixels scaled(platform::toInt32(bitmap.width() * scaleX * textureScale.x + kRoundingSlack),
                   platform::toInt32(bitmap.height() * scaleY * textureScale.y + kRoundingSlack));
     scaled.draw(bitmap, Matrix::scaling(scaleX * textureScale.x, scaleY * textureScale.y));
-    addFrame(std::move(scaled), 0, 0);
+    addFrame(scaled, 0, 0);
     finishBake("Bitmap", textureScale);
 }
 
@@ -119,11 +119,11 @@ void ZelAnimation::makeFromGraphic(const platform::EmbeddedFile& picture, int fr
         for (cell.x = 0; cell.right() <= sheet.width(); cell.x += cell.width)
             cells.push_back(sheet.cropped(cell));
     }
-    makeFromFrames(std::move(cells), originX, originY);
+    makeFromFrames(cells, originX, originY);
 }
 
-void ZelAnimation::makeFromFrames(std::vector<Pixels> bitmaps, double originX, double originY) {
-    for (Pixels& bitmap : bitmaps) addFrame(std::move(bitmap), originX, originY);
+void ZelAnimation::makeFromFrames(const std::vector<Pixels>& bitmaps, double originX, double originY) {
+    for (const Pixels& bitmap : bitmaps) addFrame(bitmap, originX, originY);
     setFrameRectangles();
     if (totalFrames > 0) makeMovieClip();
 }
@@ -142,10 +142,10 @@ void ZelAnimation::bakeFrame(const platform::classic::MovieClip& clip, const Zel
     addFrame(work.cropped(kept), left + kept.x, top + kept.y);
 }
 
-void ZelAnimation::addFrame(Pixels pixels, double x, double y) {
+void ZelAnimation::addFrame(const Pixels& pixels, double x, double y) {
     width = std::max(width, pixels.width());
     height = std::max(height, pixels.height());
-    _frames->textures.push_back(platform::gpu::Texture::fromPixels(std::move(pixels)));
+    _frames->textures.push_back(platform::gpu::Texture::fromPixels(pixels));
     _frames->offsetX.push_back(x);
     _frames->offsetY.push_back(y);
     ++totalFrames;

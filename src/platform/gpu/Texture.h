@@ -11,11 +11,13 @@ class Pixels;
 
 namespace platform::gpu {
 
-/// A picture for the GPU, without mipmaps. It keeps its pixels, which go to the device when they are first
-/// drawn, and again after the device was lost.
+class PackedPixels;
+
+/// A picture for the GPU, without mipmaps. It keeps its pixels packed; they go to the device when they are
+/// drawn, also after the device was lost.
 class Texture {
 public:
-    static std::shared_ptr<Texture> fromPixels(classic::Pixels pixels);
+    static std::shared_ptr<Texture> fromPixels(const classic::Pixels& pixels);
 
     /// The size of the pixels, whatever the frame.
     int width() const { return _size.width; }
@@ -27,12 +29,12 @@ public:
     void setFrame(const Rect& frame) { _frame = frame; }
 
     /// Null once disposed.
-    const std::shared_ptr<const classic::Pixels>& pixels() const { return _pixels; }
+    std::shared_ptr<const classic::Pixels> pixels() const;
     /// Frees the pixels. Images that still have the texture show nothing.
     void dispose() { _pixels.reset(); }
 
 private:
-    std::shared_ptr<const classic::Pixels> _pixels;
+    std::shared_ptr<PackedPixels> _pixels;
     Size _size;
     std::optional<Rect> _frame;
 };

@@ -77,6 +77,26 @@ TEST_F(GpuRendering, PlacesATrimmedFrameThroughPivotScaleAndRotation) {
     EXPECT_TRUE(litArea().isEmpty());
 }
 
+TEST_F(GpuRendering, ALongAnimationHoldsFewFramesUnpackedAndGetsThemBack) {
+    constexpr int kFrames = 24;
+    std::vector<std::shared_ptr<Texture>> frames;
+    for (int frame = 0; frame < kFrames; ++frame)
+        frames.push_back(Texture::fromPixels({1024, 1024, frame == 0 ? kRed : kGreen}));
+    auto& clip = add<MovieClip>(frames, 2);
+    const std::weak_ptr firstFrame = frames[0]->pixels();
+    addBlock(2, 2, kWhite);
+    const std::weak_ptr shownAllAlong = _app.screen().collectQuads().back().pixels;
+
+    for (int frame = 0; frame < kFrames; ++frame) {
+        clip.setCurrentFrame(frame);
+        _app.screen().render();
+    }
+    EXPECT_TRUE(firstFrame.expired());
+    EXPECT_FALSE(shownAllAlong.expired());
+    clip.setCurrentFrame(0);
+    EXPECT_EQ(_app.screenshot().pixel(50, 50), kRed);
+}
+
 TEST_F(GpuRendering, ShowsOnlyWhatIsVisibleAndWithinTheViewport) {
     auto& block = addBlock(300, 300, kRed);
     EXPECT_EQ(litArea(), (PixelRect{0, 0, 200, 100}));
