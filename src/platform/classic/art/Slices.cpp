@@ -10,7 +10,10 @@
 namespace platform::classic {
 namespace {
 
-constexpr double kShortestTile = 1.0 / 3;
+// The share of a tile below which it is cut short instead of squeezed. A cut column shows in the fringe
+// along a drawing's top, whereas a cut row ends in the shade at its foot.
+constexpr double kShortestColumn = 1.0 / 3;
+constexpr double kShortestRow = 3.0 / 4;
 constexpr double kMaxSidePixels = 8192;
 constexpr double kMaxAreaPixels = 4096 * 4096;
 constexpr int kMaxTiles = 256;
@@ -35,7 +38,8 @@ struct Strip {
 /// One axis of a drawing laid out at a length.
 class Axis {
 public:
-    Axis(const Slices::Cuts& cuts, double inkBegin, double inkEnd, double length) : _cuts(cuts) {
+    Axis(const Slices::Cuts& cuts, double inkBegin, double inkEnd, double length, double shortestTile)
+        : _cuts(cuts), _shortestTile(shortestTile) {
         const double head = cuts.tileBegin - cuts.boxBegin;
         const double tail = cuts.boxEnd - cuts.tileEnd;
         _squeeze = length < head + tail ? length / (head + tail) : 1;
@@ -58,7 +62,7 @@ public:
 
         const double middle = _middleEnd - _middleBegin;
         const double tile = _cuts.tileEnd - _cuts.tileBegin;
-        const double shown = middle < tile * kShortestTile ? middle : tile;
+        const double shown = middle < tile * _shortestTile ? middle : tile;
         const int count = std::clamp(toInt32(std::round(middle / tile)), 1, kMaxTiles);
         int next = middleBegin;
         for (int index = 1; index <= count; ++index) {
@@ -75,6 +79,7 @@ public:
 
 private:
     Slices::Cuts _cuts;
+    double _shortestTile;
     double _squeeze;
     double _begin;
     double _middleBegin;
@@ -83,11 +88,11 @@ private:
 };
 
 Axis acrossOf(const Slices& slices, const Figure& drawing, Extent size) {
-    return {slices.across, drawing.bounds.x, drawing.bounds.right(), size.width};
+    return {slices.across, drawing.bounds.x, drawing.bounds.right(), size.width, kShortestColumn};
 }
 
 Axis downOf(const Slices& slices, const Figure& drawing, Extent size) {
-    return {slices.down, drawing.bounds.y, drawing.bounds.bottom(), size.height};
+    return {slices.down, drawing.bounds.y, drawing.bounds.bottom(), size.height, kShortestRow};
 }
 
 // Tiles differ by a pixel at most, so however many there are, no more than sixteen cells are rasterised.
