@@ -1,0 +1,125 @@
+// Plays the real container and the real game module with a player's inputs only.
+
+#include <gtest/gtest.h>
+
+#include "platform/storage/Files.h"
+#include "platform/storage/Store.h"
+#include "playtest/Player.h"
+#include "qvgamewrapper/Start.h"
+#include "support/Folders.h"
+#include "support/TestRun.h"
+
+namespace {
+
+using platform::Point;
+using platform::Store;
+
+constexpr int kLastLevel = 30;
+constexpr int kFramesForThePanel = 30;
+constexpr Point kReplayButton{160, 430};
+constexpr Point kMenuButton{315, 430};
+constexpr Point kNextButton{468, 430};
+
+class Course {
+public:
+    explicit Course(platform::Size screenSize)
+        : run({.screenSize = screenSize,
+               .descriptor = platform::readFile(support::appFolder() + "/application.xml")}) {
+        qvgamewrapper::start();
+    }
+
+    /// Plays the level that has just been built, and waits for the panel.
+    void win(int level) {
+        const std::string name = (level < 10 ? "0" : "") + std::to_string(level) + ".play";
+        const int built = levelsBuilt();
+        const int perfect = run.traced("analytics: end level 3");
+        player.play(
+            playtest::parseScript(platform::readFile(support::sourceFolder() + "/tests/solutions/" + name)));
+        ASSERT_NO_THROW(player.until("analytics: end level")) << name;
+        ASSERT_EQ(levelsBuilt(), built) << name;
+        ASSERT_EQ(run.traced("analytics: end level 3"), perfect + 1) << name;
+        player.wait(kFramesForThePanel);
+    }
+
+    void pressOnPanel(Point button, int levelToCome) {
+        player.press(button);
+        player.until("analytics: begin level " + std::to_string(levelToCome));
+        player.release();
+    }
+
+    void winEveryLevel() {
+        player.level(1);
+        for (int level = 1; level <= kLastLevel; ++level) {
+            ASSERT_NO_FATAL_FAILURE(win(level));
+            if (level < kLastLevel) pressOnPanel(kNextButton, level + 1);
+        }
+    }
+
+    void leaveTheLastPanel() {
+        player.press(kMenuButton);
+        player.wait(2);
+        player.release();
+        player.wait(kFramesForThePanel);
+    }
+
+    int levelsBuilt() const { return run.traced("analytics: begin level"); }
+
+    support::TestRun run;
+    playtest::Player player{run.traceLines()};
+};
+
+/// The sum of a store's values whose keys contain the text.
+int sum(const char* store, std::string_view text) {
+    int total = 0;
+    Store saved(platform::storagePath(std::string(store) + ".json"));
+    for (const auto& [key, value] : saved.data()) total += key.find(text) != key.npos ? value.toInt() : 0;
+    return total;
+}
+
+TEST(CourseTest, TwoPlaysThroughEarnEverythingAndSubmitTheTotal) {
+    Course course({1280, 720});
+    ASSERT_NO_FATAL_FAILURE(course.winEveryLevel());
+    EXPECT_EQ(sum("levvv6", "_starsCount"), 90);
+    EXPECT_EQ(sum("levvv6", "totalDeaths"), 0);
+    for (const char* slot : {"0", "1", "2", "3", "4"})
+        EXPECT_GT(sum("ach6", std::string("beetlesFound_") + slot), 0);
+
+    // The last achievement takes more clouds than one play holds.
+    course.leaveTheLastPanel();
+    ASSERT_NO_FATAL_FAILURE(course.winEveryLevel());
+    EXPECT_EQ(sum("ach6", "_active"), 13);
+    const int total = sum("levvv6", "_score") + sum("ach6", "achScore");
+    EXPECT_EQ(course.run.traced("Submit Score of " + std::to_string(total) + " to leaderboard:HighScores"),
+              1);
+}
+
+class LevelTest : public testing::TestWithParam<int> {
+protected:
+    LevelTest() {
+        Store::open("levvv6")->data()["lev_" + std::to_string(GetParam() - 1) + "_unlocked"] = true;
+    }
+
+    Course course{{640, 512}};
+};
+
+TEST_P(LevelTest, ItsSolutionWinsOnItsOwnOnANarrowScreenAndLeftAloneItWaits) {
+    const int level = GetParam();
+    course.player.level(level);
+    ASSERT_NO_FATAL_FAILURE(course.win(level));
+
+    if (level < kLastLevel) {
+        course.pressOnPanel(kReplayButton, level);
+    } else {
+        course.leaveTheLastPanel();
+        course.player.level(level);
+    }
+    // Twenty seconds, and the time that the monster takes to rejoice or to grieve.
+    course.player.wait(30 * (20 + 6));
+    EXPECT_EQ(course.levelsBuilt(), 2);
+    EXPECT_EQ(course.run.traced("analytics: end level"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, LevelTest, testing::Range(1, kLastLevel + 1),
+                         testing::PrintToStringParamName());
+
+}  // namespace
