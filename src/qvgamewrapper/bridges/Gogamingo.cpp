@@ -1,16 +1,24 @@
 #include "qvgamewrapper/bridges/Gogamingo.h"
 
+#include <stdexcept>
+
 #include "platform/classic/Stage.h"
 #include "platform/webview/WebView.h"
 #include "qvgamewrapper/PerRun.h"
+#include "qvgamewrapper/bridges/CreationPermit.h"
 #include "qvgamewrapper/settings/BuildSettings.h"
 #include "qvgamewrapper/ui/StageLayout.h"
 
 namespace qvgamewrapper {
 
 Gogamingo& Gogamingo::getInstance() {
-    struct Instance : Gogamingo {};
-    return perRun<Instance>();
+    const CreationPermit<Gogamingo> permit;
+    return perRun<Gogamingo>();
+}
+
+Gogamingo::Gogamingo() {
+    if (!CreationPermit<Gogamingo>::isHeld())
+        throw std::logic_error("Gogamingo cannot be instantiated. Use Gogamingo.getInstance().");
 }
 
 bool Gogamingo::createSession(const std::optional<std::string>& gameId, int first, int second) const {

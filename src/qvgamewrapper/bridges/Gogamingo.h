@@ -9,6 +9,8 @@ namespace qvgamewrapper {
 class Gogamingo {
 public:
     static Gogamingo& getInstance();
+    /// Throws std::logic_error unless `getInstance` is the caller.
+    Gogamingo();
 
     bool createSession(const std::optional<std::string>& gameId, int first = 5000, int second = 10000) const;
     bool sessionCreated() const;
@@ -25,8 +27,6 @@ public:
     void removeClaimScoreView();
 
 private:
-    Gogamingo() = default;
-
     void onLocationChanging(const std::string& location);
 
     ExtensionBridge _bridge{"com.quorvane.gogamingo", "GogamingoExtension"};

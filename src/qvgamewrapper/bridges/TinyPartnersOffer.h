@@ -4,10 +4,12 @@
 
 namespace qvgamewrapper {
 
-/// One offer of the partner promotion; only the manager makes them. A text is absent when the extension
-/// gives no result.
+/// One offer of the partner promotion. A text is absent when the extension gives no result.
 class TinyPartnersOffer {
 public:
+    /// Throws std::logic_error unless the manager is the caller.
+    TinyPartnersOffer(int resourceId, ExtensionBridge bridge);
+
     int getResourceId() const { return _resourceId; }
     std::optional<std::string> getAppName() const { return ask("getOfferAppName"); }
     std::optional<std::string> getAppBundle() const { return ask("getOfferAppBundle"); }
@@ -16,14 +18,7 @@ public:
     std::optional<std::string> getBodyText() const { return ask("getOfferBodyText"); }
 
 private:
-    friend class TinyPartnersManager;
-
-    TinyPartnersOffer(int resourceId, ExtensionBridge bridge)
-        : _resourceId(resourceId), _bridge(std::move(bridge)) {}
-
-    std::optional<std::string> ask(std::string_view name) const {
-        return _bridge.call(name, {_resourceId}).to<std::optional<std::string>>();
-    }
+    std::optional<std::string> ask(std::string_view name) const;
 
     int _resourceId;
     ExtensionBridge _bridge;

@@ -1,6 +1,8 @@
 #include "ContainerRun.h"
 #include "Recorders.h"
 #include "qvgamewrapper/bridges/AmazonInsightsExtension.h"
+#include "qvgamewrapper/bridges/Gogamingo.h"
+#include "qvgamewrapper/bridges/TinyPartnersManager.h"
 #include "qvgamewrapper/bridges/WrapperTools.h"
 
 namespace qvgamewrapper {
@@ -75,6 +77,21 @@ TEST(TinyPartners, OpensTheCurrentOffersLinkOrElseTheFallback) {
     partner.results["getOffer"] = "12";
     run.send("customCommand", {"showVavaDuvarivPromo"});
     EXPECT_EQ(run.traced("offerShown(0)"), 1);
+}
+
+TEST(Bridges, TheGuardedOnesRefuseAnyOtherMakerEvenAfterTheirOwnCreation) {
+    ContainerRun run;
+    RecordingExtension::install("com.quorvane.tinypartners", "TinyPartnersExtension").results["getOffer"] = 1;
+    EXPECT_TRUE(TinyPartnersManager::shared().getOffer());
+    Gogamingo::getInstance();
+
+    const auto isRefused = [](const char* text) {
+        return testing::ThrowsMessage<std::logic_error>(testing::HasSubstr(text));
+    };
+    EXPECT_THAT([] { TinyPartnersManager(); }, isRefused("Use TinyPartnersManager.shared()."));
+    EXPECT_THAT([] { TinyPartnersOffer(1, {"id", "context"}); }, isRefused("TinyPartnersOffer directly"));
+    EXPECT_THAT([] { Gogamingo(); }, isRefused("Use Gogamingo.getInstance()."));
+    EXPECT_EQ(run.traced("tinypartners.init"), 1);
 }
 
 TEST(GoViralWrapper, AnActionWaitsForTheLogin) {
