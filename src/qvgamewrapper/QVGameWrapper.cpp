@@ -130,7 +130,7 @@ void QVGameWrapper::applyScaling() {
     const auto scaling = ALSettings::getSetting("stg");
     const bool isUnscaled = scaling == "noScale" || scaling == "noScaleForced";
     if (isUnscaled || scaling == "noScaleBottomAlign") {
-        stage()->addEventListener(classic::Stage::kResize, [this] { textDebug(sizeText(*stage())); });
+        stage()->addEventListener(classic::Stage::kResize, [this] { stageResize(); });
         stage()->setScaleMode(isUnscaled ? classic::StageScaleMode::noScale
                                          : classic::StageScaleMode::noBorder);
         stage()->setAlign(isUnscaled ? classic::StageAlign::topLeft : classic::StageAlign::bottom);
@@ -171,6 +171,10 @@ void QVGameWrapper::reportStart() {
     textDebug("Fully Initialized.");
     WrapperTools::logDebug("QVGameWrapper", "Fully Initialized.");
     QVGameDataAPI::logStat(QVGameDataAPI::STAT_APP_STARTED);
+}
+
+void QVGameWrapper::stageResize() {
+    textDebug(sizeText(*stage()));
 }
 
 }  // namespace qvgamewrapper

@@ -48,6 +48,7 @@ private:
     void startGameData();
     void createController();
     void reportStart();
+    void stageResize();
 
     DebugText _debugText{*this};
     platform::Listener<platform::Event> _onAddedToStage{[this] { init(); }};

@@ -20,6 +20,7 @@ Advert::Advert(Description description, std::shared_ptr<IURLHandler> urlHandler)
 }
 
 void Advert::loadImage() {
+    if (numChildren() > 0) return;
     // A server chose the address: it may name no local file but the app's own, and nothing but a picture.
     const auto image = std::make_shared<platform::Loader>(platform::Loader::Content::picture);
     const double scale = ALSettings::getNumber("ads", 1);

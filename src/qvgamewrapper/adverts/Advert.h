@@ -18,8 +18,10 @@ public:
 
     Advert(Description description, std::shared_ptr<IURLHandler> urlHandler);
 
-private:
+    /// Only the first call, which the constructor makes, does anything.
     void loadImage();
+
+private:
     void follow() const;
 
     Description _description;

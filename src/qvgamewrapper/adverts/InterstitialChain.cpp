@@ -1,7 +1,6 @@
 #include "qvgamewrapper/adverts/InterstitialChain.h"
 
 #include "platform/runtime/Runtime.h"
-#include "platform/vendors/AdBuddizSdk.h"
 #include "platform/vendors/AdMobSdk.h"
 #include "platform/vendors/AppebeeSdk.h"
 #include "platform/vendors/HeyzapSdk.h"
@@ -60,7 +59,7 @@ void runInterstitialChain(const OutsideServices& services, const std::string& pl
         if (vendors.heyzap) vendors.heyzap->showInterstitial();
     } else if (services.useAdBuddizSDK) {
         textDebug("showing adbud ad");
-        vendors.adBuddiz->showAd(placement);
+        services.adBuddizSDK->showAd(placement);
     } else {
         if (services.useAppebee) showAppebee(placement);
         showChartBoostOrPlayHaven(services, placement);

@@ -41,6 +41,22 @@ void QVGameDataAPI::init(const std::string& gameId, const std::string& deviceId,
     perRun<Client>() = {true, gameId, gameId, deviceId, context, comboGame};
 }
 
+const std::string& QVGameDataAPI::gameId() {
+    return perRun<Client>().gameId;
+}
+
+const std::string& QVGameDataAPI::deviceId() {
+    return perRun<Client>().deviceId;
+}
+
+const std::string& QVGameDataAPI::context() {
+    return perRun<Client>().context;
+}
+
+bool QVGameDataAPI::comboGame() {
+    return perRun<Client>().comboGame;
+}
+
 void QVGameDataAPI::logStat(int stat, const std::string& data, APICall::Handler onSuccess,
                             APICall::Handler onError) {
     platform::FormFields pairs{{"stat", std::to_string(stat)}};

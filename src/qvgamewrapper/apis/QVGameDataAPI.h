@@ -24,6 +24,12 @@ public:
     static void init(const std::string& gameId, const std::string& deviceId, const std::string& context,
                      bool comboGame = false);
 
+    /// What every request carries. `gameId` is the combo game's while one is loaded.
+    static const std::string& gameId();
+    static const std::string& deviceId();
+    static const std::string& context();
+    static bool comboGame();
+
     /// These two throw std::logic_error before `init`.
     static void logStat(int stat, const std::string& data = "", APICall::Handler onSuccess = {},
                         APICall::Handler onError = {});

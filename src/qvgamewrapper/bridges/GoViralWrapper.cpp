@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/vendors/Vendors.h"
+#include "qvgamewrapper/PerRun.h"
 #include "qvgamewrapper/settings/BuildSettings.h"
 #include "qvgamewrapper/startup/DebugText.h"
 
@@ -18,7 +19,8 @@ constexpr std::array kOutcomes{Outcome::dialogCancelled, Outcome::dialogFailed, 
 }  // namespace
 
 GoViralWrapper::GoViralWrapper() : _sdk(platform::Vendors::current().social) {
-    if (!_sdk) {
+    perRun<GoViralWrapper*>() = this;
+    if (!ready()) {
         textDebug("GoViral only works on mobile!");
         return;
     }
@@ -31,8 +33,12 @@ GoViralWrapper::GoViralWrapper() : _sdk(platform::Vendors::current().social) {
     }
 }
 
+GoViralWrapper* GoViralWrapper::instance() {
+    return perRun<GoViralWrapper*>();
+}
+
 void GoViralWrapper::login() {
-    if (!_sdk) {
+    if (!ready()) {
         textDebug("GoViral not ready!");
     } else if (!_sdk->isAuthenticated()) {
         textDebug("Not authenticated, calling authenticate.!");
@@ -56,7 +62,7 @@ void GoViralWrapper::postOnWall() {
 }
 
 bool GoViralWrapper::mayRun(Action action) {
-    if (!_sdk) return false;
+    if (!ready()) return false;
     if (_userLoggedIn) return true;
     _nextAction = action;
     login();

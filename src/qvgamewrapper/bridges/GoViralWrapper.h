@@ -14,6 +14,11 @@ public:
     GoViralWrapper(const GoViralWrapper&) = delete;
     GoViralWrapper& operator=(const GoViralWrapper&) = delete;
 
+    /// The wrapper that start-up made; null unless the setting "gov" is on.
+    static GoViralWrapper* instance();
+
+    /// Whether the device has the SDK.
+    bool ready() const { return _sdk != nullptr; }
     void login();
     void inviteFriend();
     void postOnWall();
@@ -26,7 +31,7 @@ private:
     void onLoggedIn();
     void onFacebookEvent(platform::SocialSdk::Outcome outcome, const std::string& type);
 
-    std::shared_ptr<platform::SocialSdk> _sdk;  // null where it is not supported
+    std::shared_ptr<platform::SocialSdk> _sdk;
     bool _userLoggedIn = false;
     Action _nextAction = nullptr;
 };

@@ -18,7 +18,7 @@ struct Bridge : ExtensionBridge {
     Bridge() : ExtensionBridge("com.halvorn.wrappertools", "WrapperTools") {}
 
     platform::Listener<platform::StatusEvent> onStatus{
-        [](const platform::StatusEvent& event) { WrapperTools::logDebug("EVENT", event.code); }};
+        [](const platform::StatusEvent& event) { WrapperTools::onStatus(event); }};
 };
 
 Bridge& bridge() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/extensions/Extension.h"
 #include "qvgamewrapper/bridges/PackageInfo.h"
 
 namespace qvgamewrapper {
@@ -43,6 +44,7 @@ public:
 
     /// From now on the extension's status events are written to the device log.
     static void initChartBoost(const std::string& appId, const std::string& appSignature);
+    static void onStatus(const platform::StatusEvent& event) { logDebug("EVENT", event.code); }
     static void chartBoostShowInterstitial(const std::string& name = "");
     static void chartBoostShowMoreApps();
 

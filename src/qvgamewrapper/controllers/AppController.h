@@ -23,6 +23,8 @@ public:
     void resumeGame();
     void quitGame();
     static void quitApp();
+    /// A place for a subclass to try something out.
+    virtual void test() {}
     void notifyGame(std::string_view name) const { gameWrapper.notifyGame(name); }
 
     /// An empty base address stands for the context's own. Every category gives the same page, and a page

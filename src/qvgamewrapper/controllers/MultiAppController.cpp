@@ -99,7 +99,7 @@ void MultiAppController::onShowWebView(const platform::Rect& rectangle, const st
 }
 
 void MultiAppController::clearItems() {
-    _advertBoxes.clear();
+    shutDownAd();
     if (std::exchange(_showingReview, false)) _webViewReview->hide();
 }
 

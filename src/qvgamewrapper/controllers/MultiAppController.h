@@ -31,6 +31,7 @@ public:
     void onShowNextAd();
     /// The view keeps the rectangle and the address with which it was first asked for.
     void onShowWebView(const platform::Rect& rectangle, const std::string& address);
+    void shutDownAd() { _advertBoxes.clear(); }
     /// Ends the current page's advert boxes and hides its news view.
     void clearItems();
 

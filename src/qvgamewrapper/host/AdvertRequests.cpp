@@ -4,8 +4,6 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Text.h"
-#include "platform/vendors/GiftizSdk.h"
-#include "platform/vendors/Vendors.h"
 #include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/adverts/InterstitialChain.h"
 #include "qvgamewrapper/adverts/Placeholders.h"
@@ -98,7 +96,7 @@ void AdvertRequests::showShopScreen() {
     } else if (services().pocketChangeActive) {
         PocketChange::showShop();
     }
-    if (services().useGiftiz) platform::Vendors::current().giftiz->buttonClicked();
+    if (services().useGiftiz) services().giftizSDK->buttonClicked();
 }
 
 void AdvertRequests::showMorePocketChangeGames() {

@@ -102,15 +102,16 @@ void GameCommands::onCustomCommand(const std::string& name) {
     _host.log("API log:Custom Command:" + name);
 
     OutsideServices& services = QVGameWrapper::instance()->services;
-    if (name == "postOnWall" && services.goViral) {
-        services.goViral->postOnWall();
-    } else if (name == "inviteFriend" && services.goViral) {
-        services.goViral->inviteFriend();
+    GoViralWrapper* social = GoViralWrapper::instance();
+    if (name == "postOnWall" && social != nullptr) {
+        social->postOnWall();
+    } else if (name == "inviteFriend" && social != nullptr) {
+        social->inviteFriend();
     } else if (name == "show3rdpartyad") {
         _host.adverts().showAdvertisement("gameEndScreen");
-    } else if (name == "showVavaDuvarivPromo" && services.tinyPartners) {
+    } else if (name == "showVavaDuvarivPromo" && services.tinyPartnersActive) {
         services.tinyPartners->showOffer();
-    } else if (name == "executeVavaDuvarivPromo" && services.tinyPartners) {
+    } else if (name == "executeVavaDuvarivPromo" && services.tinyPartnersActive) {
         services.tinyPartners->executeOffer();
     } else if (name == "incrementRateBox" && services.useRateBox) {
         platform::Vendors::current().rateBox->incrementEventCount();

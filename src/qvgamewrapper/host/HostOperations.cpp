@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/runtime/Text.h"
-#include "platform/vendors/GiftizSdk.h"
 #include "platform/vendors/KiipSdk.h"
 #include "platform/vendors/Vendors.h"
 #include "qvgamewrapper/QVGameWrapper.h"
@@ -148,7 +147,7 @@ void HostOperations::grantAchievement(Text id) {
     const OutsideServices& services = QVGameWrapper::instance()->services;
     if (services.useGiftiz && id == "level0completed") {
         textDebug("gift mission complete");
-        platform::Vendors::current().giftiz->missionComplete();
+        services.giftizSDK->missionComplete();
     }
     if (services.kiipActive) {
         textDebug("Calling Kiip Achievement with:" + id);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <sstream>
 
 #include <pugixml.hpp>
 
@@ -19,39 +20,52 @@ struct Descriptor {
     std::map<std::string, std::string, std::less<>> settings;
 };
 
-bool hasLocalName(std::string_view qualifiedName, std::string_view localName) {
-    return qualifiedName.substr(qualifiedName.find(':') + 1) == localName;
+template <class Named>
+void stripPrefix(Named named) {
+    const std::string name = named.name();
+    if (const std::size_t colon = name.find(':'); colon != name.npos) named.set_name(&name[colon + 1]);
 }
 
-pugi::xml_node childOf(pugi::xml_node parent, std::string_view localName) {
-    return parent.find_child([&](pugi::xml_node child) { return hasLocalName(child.name(), localName); });
-}
+struct PrefixStripper : pugi::xml_tree_walker {
+    bool for_each(pugi::xml_node& node) override {
+        stripPrefix(node);
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            // The declaration "xmlns:lang" must not turn into a key.
+            if (!std::string_view(attribute.name()).starts_with("xmlns:")) stripPrefix(attribute);
+        }
+        return true;
+    }
+};
 
 std::string textOf(pugi::xml_node element) {
     return std::string(platform::trim(element.child_value()));
-}
-
-std::string keyOf(pugi::xml_node text) {
-    const auto isLang = [](pugi::xml_attribute attribute) { return hasLocalName(attribute.name(), "lang"); };
-    return text.find_attribute(isLang).value();
 }
 
 }  // namespace
 
 void ALSettings::loadXML(std::string_view descriptor) {
     pugi::xml_document document;
-    if (!document.load_buffer(descriptor.data(), descriptor.size())) document.reset();
+    if (!document.load_string(stripXMLNamespaces(descriptor).c_str())) document.reset();
     const pugi::xml_node root = document.document_element();
-    const pugi::xml_node window = childOf(root, "initialWindow");
+    const pugi::xml_node window = root.child("initialWindow");
 
     auto& stored = perRun<Descriptor>();
-    stored = {.applicationId = textOf(childOf(root, "id")),
-              .version = textOf(childOf(root, "versionNumber")),
-              .renderMode = textOf(childOf(window, "renderMode")),
-              .orientation = textOf(childOf(window, "aspectRatio"))};
-    for (const pugi::xml_node child : childOf(root, "description")) {
-        if (hasLocalName(child.name(), "text")) stored.settings[keyOf(child)] = textOf(child);
-    }
+    stored = {.applicationId = textOf(root.child("id")),
+              .version = textOf(root.child("versionNumber")),
+              .renderMode = textOf(window.child("renderMode")),
+              .orientation = textOf(window.child("aspectRatio"))};
+    for (const pugi::xml_node text : root.child("description").children("text"))
+        stored.settings[text.attribute("lang").value()] = textOf(text);
+}
+
+std::string ALSettings::stripXMLNamespaces(std::string_view xml) {
+    pugi::xml_document document;
+    if (!document.load_buffer(xml.data(), xml.size())) return "";
+    PrefixStripper stripper;
+    document.traverse(stripper);
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+    return text.str();
 }
 
 const std::string& ALSettings::applicationId() {

@@ -13,6 +13,10 @@ public:
     /// Replaces all that an earlier call stored. A text that is not XML gives no settings.
     static void loadXML(std::string_view descriptor);
 
+    /// The document without the prefixes of its elements and attributes; texts and values stay as they are.
+    /// Empty for a text that is not XML.
+    static std::string stripXMLNamespaces(std::string_view xml);
+
     static const std::string& applicationId();
     static const std::string& version();
     static const std::string& renderMode();

@@ -20,6 +20,10 @@ void DebugText::addLine(const std::string& message) {
     _field->setVisible(true);
 }
 
+void DebugText::hideText() {
+    if (_field) _field->setVisible(false);
+}
+
 void DebugText::setupTextDebug() {
     _field = std::make_shared<classic::TextField>();
     _field->setWidth(kSide);
@@ -29,7 +33,7 @@ void DebugText::setupTextDebug() {
     _field->setWordWrap(true);
     _field->setSelectable(false);
     _field->scrollToEnd();
-    _field->addEventListener(classic::MouseEvent::kClick, [this] { _field->setVisible(false); });
+    _field->addEventListener(classic::MouseEvent::kClick, [this] { hideText(); });
     _parent.addChild(_field);
 }
 

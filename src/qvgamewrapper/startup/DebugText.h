@@ -15,6 +15,8 @@ public:
 
     void addLine(const std::string& message);
 
+    void hideText();
+
     /// While it is off, lines are dropped.
     bool showDebug = false;
 

@@ -1,10 +1,8 @@
 #include "qvgamewrapper/startup/OutsideServices.h"
 
-#include "platform/vendors/AdBuddizSdk.h"
 #include "platform/vendors/AdMobSdk.h"
 #include "platform/vendors/AppebeeSdk.h"
 #include "platform/vendors/FlurrySdk.h"
-#include "platform/vendors/GiftizSdk.h"
 #include "platform/vendors/HeyzapSdk.h"
 #include "platform/vendors/KiipSdk.h"
 #include "platform/vendors/KochavaSdk.h"
@@ -35,7 +33,7 @@ void OutsideServices::startBeforeContext() {
     startKiip();
     startKochava();
     textDebug("Render Mode:" + ALSettings::renderMode());
-    if (ALSettings::getSetting("tpa")) tinyPartners.emplace();
+    startTinyPartners();
     useCPMstar = ALSettings::isOn("cpm");
     if (useCPMstar) textDebug("Cpmstar is active");
     startAppebee();
@@ -52,7 +50,7 @@ void OutsideServices::startBeforeContext() {
 }
 
 void OutsideServices::startSocialPosting() {
-    if (ALSettings::isOn("gov")) goViral.emplace();
+    if (ALSettings::isOn("gov")) _goViral.emplace();
 }
 
 void OutsideServices::startAdvertsAndAnalytics() {
@@ -111,6 +109,11 @@ void OutsideServices::startKochava() {
     vendors().kochava->create(*appId);
 }
 
+void OutsideServices::startTinyPartners() {
+    tinyPartnersActive = ALSettings::getSetting("tpa").has_value();
+    if (tinyPartnersActive) tinyPartners.emplace();
+}
+
 void OutsideServices::startAppebee() {
     if (!ALSettings::getSetting("apb")) return;
     if (vendors().appebee) vendors().appebee->enableLogging();
@@ -145,13 +148,17 @@ void OutsideServices::startPlayHaven() {
 }
 
 void OutsideServices::startGiftiz() {
-    useGiftiz = ALSettings::isOn("gif") && vendors().giftiz;
-    if (useGiftiz) vendors().giftiz->activate();
+    if (!ALSettings::isOn("gif") || !vendors().giftiz) return;
+    useGiftiz = true;
+    giftizSDK = vendors().giftiz;
+    giftizSDK->activate();
 }
 
 void OutsideServices::startAdBuddiz() {
-    useAdBuddizSDK = ALSettings::isOn("adb") && vendors().adBuddiz;
-    if (useAdBuddizSDK) vendors().adBuddiz->cacheAds();
+    if (!ALSettings::isOn("adb") || !vendors().adBuddiz) return;
+    useAdBuddizSDK = true;
+    adBuddizSDK = vendors().adBuddiz;
+    adBuddizSDK->cacheAds();
 }
 
 void OutsideServices::startAdMob() {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/vendors/AdBuddizSdk.h"
+#include "platform/vendors/GiftizSdk.h"
 #include "qvgamewrapper/bridges/GoViralWrapper.h"
 #include "qvgamewrapper/bridges/TinyPartners.h"
 
@@ -33,13 +35,18 @@ public:
     bool useAdBuddizSDK = false;
     bool useAdMob = false;
     bool useFlurry = false;
+    bool tinyPartnersActive = false;
+
+    // Each is there while its flag is set.
     std::optional<TinyPartners> tinyPartners;
-    std::optional<GoViralWrapper> goViral;
+    std::shared_ptr<platform::GiftizSdk> giftizSDK;
+    std::shared_ptr<platform::AdBuddizSdk> adBuddizSDK;
 
 private:
     void startRateBox();
     void startKiip();
     static void startKochava();
+    void startTinyPartners();
     void startAppebee();
     void startPocketChange();
     void startChartBoost();
@@ -48,6 +55,8 @@ private:
     void startAdBuddiz();
     void startAdMob();
     void startFlurry();
+
+    std::optional<GoViralWrapper> _goViral;
 };
 
 }  // namespace qvgamewrapper

@@ -28,7 +28,8 @@ MoreGamesShim::MoreGamesShim(const platform::Rect& rectangle, std::shared_ptr<IC
     : TextPage(rectangle),
       _closeCommand(std::move(closeCommand)),
       _context(std::move(context)),
-      _remoteURL(createUrl(gameId, baseURL)) {
+      _gameId(gameId.value_or(ALSettings::applicationId())),
+      _remoteURL(createUrl(*_context, baseURL)) {
     textDebug("MoreGames URL: " + _remoteURL);
     addEventListener(kAddedToStage, [this] { open(); });
     addEventListener(kRemovedFromStage, [this] { dispose(); });
@@ -38,12 +39,11 @@ void MoreGamesShim::dispose() {
     if (const auto view = std::exchange(_webView, nullptr)) view->setStage(nullptr);
 }
 
-std::string MoreGamesShim::createUrl(const std::optional<std::string>& gameId,
-                                     const std::string& baseURL) const {
-    std::string url = baseURL.empty() ? _context->moreGamesBaseURL : baseURL;
-    url += "/v/" + std::to_string(VERSION) + "/" + _context->getPlatformName();
-    url += "/" + ALSettings::getSetting("ovr").value_or(gameId.value_or(ALSettings::applicationId()));
-    if (_context->developer && *_context->developer != "default") url += "/" + *_context->developer;
+std::string MoreGamesShim::createUrl(const AppContext& context, const std::string& baseURL) const {
+    std::string url = baseURL.empty() ? context.moreGamesBaseURL : baseURL;
+    url += "/v/" + std::to_string(VERSION) + "/" + context.getPlatformName();
+    url += "/" + ALSettings::getSetting("ovr").value_or(_gameId);
+    if (context.developer && *context.developer != "default") url += "/" + *context.developer;
     return url + "/";
 }
 

@@ -20,10 +20,10 @@ public:
                   std::shared_ptr<AppContext> context, const std::optional<std::string>& gameId,
                   const std::string& baseURL);
 
+    std::string createUrl(const AppContext& context, const std::string& baseURL) const;
     void dispose();
 
 private:
-    std::string createUrl(const std::optional<std::string>& gameId, const std::string& baseURL) const;
     void open();
     void showPicture();
     void loadWebPage();
@@ -33,6 +33,7 @@ private:
 
     std::shared_ptr<ICommand> _closeCommand;
     std::shared_ptr<AppContext> _context;
+    std::string _gameId;
     std::string _remoteURL;
     std::shared_ptr<platform::WebView> _webView;
     bool _hadError = false;
