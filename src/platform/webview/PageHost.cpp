@@ -11,25 +11,40 @@
 #include <litehtml/el_tr.h>
 
 #include "platform/runtime/Text.h"
+#include "platform/webview/PageScreening.h"
 
 namespace platform {
 namespace {
 
-constexpr int kLayoutSteps = 50000;
-/// A style sheet may import itself.
-constexpr int kMaxImports = 16;
+using Budget = PageHost::Budget;
+
 constexpr int kMaxCellSpan = 32;
 
-/// An element that counts its layouts: each level of nested tables or floats doubles their number.
+void spend(int& stepsLeft) {
+    if (--stepsLeft < 0) throw std::runtime_error("The page is too intricate.");
+}
+
+/// An element that counts its layouts and its matchings. Each level of nested tables or floats doubles the
+/// number of the one, and each step of a selector can multiply that of the other.
 template <class Element>
 class Budgeted final : public Element {
 public:
-    Budgeted(const litehtml::document::ptr& document, int& stepsLeft)
-        : Element(document), _stepsLeft(stepsLeft) {}
+    Budgeted(const litehtml::document::ptr& document, Budget& budget) : Element(document), _budget(budget) {}
 
     int render(int x, int y, int maxWidth, bool isSecondPass) override {
-        if (--_stepsLeft < 0) throw std::runtime_error("The page is too intricate.");
+        spend(_budget.layoutSteps);
         return Element::render(x, y, maxWidth, isSecondPass);
+    }
+
+    using Element::select;
+    int select(const litehtml::css_selector& selector, bool appliesPseudo) override {
+        spend(_budget.selectorMatches);
+        return Element::select(selector, appliesPseudo);
+    }
+
+    // The engine crashes on a root that is styled as a piece of a table.
+    litehtml::style_display get_display() const override {
+        return this->have_parent() ? Element::get_display() : litehtml::display_block;
     }
 
     void set_attr(const char* name, const char* value) override {
@@ -39,18 +54,18 @@ public:
     }
 
 private:
-    int& _stepsLeft;
+    Budget& _budget;
 };
 
 template <class Element>
-litehtml::element::ptr makeBudgeted(const litehtml::document::ptr& document, int& stepsLeft) {
-    return std::make_shared<Budgeted<Element>>(document, stepsLeft);
+litehtml::element::ptr makeBudgeted(const litehtml::document::ptr& document, Budget& budget) {
+    return std::make_shared<Budgeted<Element>>(document, budget);
 }
 
 struct ElementKind {
     std::string_view tag;
     /// Null for a tag that holds no other, which is left to the engine.
-    litehtml::element::ptr (*make)(const litehtml::document::ptr&, int&);
+    litehtml::element::ptr (*make)(const litehtml::document::ptr&, Budget&);
 };
 
 constexpr ElementKind kElementKinds[] = {
@@ -75,8 +90,7 @@ constexpr ElementKind kElementKinds[] = {
 
 void PageHost::beginLayout(Size viewSize) {
     _viewSize = viewSize;
-    _stepsLeft = kLayoutSteps;
-    _importsLeft = kMaxImports;
+    _budget = {};
     _base = _address;
 }
 
@@ -90,9 +104,10 @@ void PageHost::set_base_url(const char* address) {
 }
 
 void PageHost::import_css(std::string& text, const std::string& link, std::string& sheetAddress) {
-    if (--_importsLeft < 0) return;
+    if (--_budget.imports < 0) return;
     sheetAddress = resolve(link.c_str(), sheetAddress.c_str());
     text = _resources.styleSheet(sheetAddress);
+    screenStyleSheet(text);
 }
 
 void PageHost::load_image(const char* link, const char* sheetAddress, bool /*redrawOnReady*/) {
@@ -125,9 +140,9 @@ void PageHost::get_language(std::string& language, std::string& culture) const {
 litehtml::element::ptr PageHost::create_element(const char* tag, const litehtml::string_map& /*attributes*/,
                                                 const litehtml::document::ptr& document) {
     for (const ElementKind& kind : kElementKinds) {
-        if (kind.tag == tag) return kind.make != nullptr ? kind.make(document, _stepsLeft) : nullptr;
+        if (kind.tag == tag) return kind.make != nullptr ? kind.make(document, _budget) : nullptr;
     }
-    return makeBudgeted<litehtml::html_tag>(document, _stepsLeft);
+    return makeBudgeted<litehtml::html_tag>(document, _budget);
 }
 
 const classic::Pixels& PageHost::picture(const char* link, const char* sheetAddress) {

@@ -8,6 +8,14 @@ namespace platform {
 /// Answers the HTML engine's questions about the view and the web, and keeps its layout within a budget.
 class PageHost final : public PagePainter {
 public:
+    /// What is left for one layout.
+    struct Budget {
+        int layoutSteps = 50'000;
+        int selectorMatches = 2'000'000;
+        /// A style sheet may import itself.
+        int imports = 16;
+    };
+
     explicit PageHost(std::string address) : _address(std::move(address)) {}
 
     const PageResources& resources() const { return _resources; }
@@ -39,8 +47,7 @@ private:
     std::string _base;
     Size _viewSize;
     PageResources _resources;
-    int _stepsLeft = 0;
-    int _importsLeft = 0;
+    Budget _budget;
 };
 
 }  // namespace platform

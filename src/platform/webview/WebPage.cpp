@@ -1,18 +1,11 @@
 #include "platform/webview/WebPage.h"
 
-#include <algorithm>
-#include <stdexcept>
-
-#include <gumbo.h>
-
 #include "platform/runtime/Text.h"
 #include "platform/webview/PageHost.h"
+#include "platform/webview/PageScreening.h"
 
 namespace platform {
 namespace {
-
-constexpr std::ptrdiff_t kMaxTags = 4000;
-constexpr int kMaxDepth = 64;
 
 // The engine brings no styles of its own.
 constexpr const char* kDefaultStyles = R"(
@@ -45,26 +38,6 @@ constexpr const char* kDefaultStyles = R"(
     td, th { display: table-cell; vertical-align: middle; padding: 1px }
 )";
 
-bool nestsWithin(const GumboNode& node, int levels) {
-    if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return true;
-    const GumboVector& children = node.v.element.children;
-    return levels > 0 && std::all_of(children.data, children.data + children.length, [&](void* child) {
-               return nestsWithin(*static_cast<GumboNode*>(child), levels - 1);
-           });
-}
-
-// The engine recurses once for each level of the document, and both parsers slow down with its depth.
-void requireModest(const std::string& html) {
-    if (std::count(html.begin(), html.end(), '<') > kMaxTags)
-        throw std::runtime_error("The page is too large.");
-    GumboOptions options = kGumboDefaultOptions;
-    options.max_errors = 0;
-    GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
-    const bool isShallow = nestsWithin(*output->root, kMaxDepth);
-    gumbo_destroy_output(&options, output);
-    if (!isShallow) throw std::runtime_error("The page nests too deeply.");
-}
-
 }  // namespace
 
 struct WebPage::Engine {
@@ -83,7 +56,7 @@ WebPage::~WebPage() = default;
 bool WebPage::layOut(Size viewSize) {
     PageHost& host = _engine->host;
     if (_arrivalsSeen == host.resources().arrivalCount() && viewSize == host.viewSize()) return false;
-    if (!_engine->document) requireModest(_html);
+    if (!_engine->document) _html = screenPage(_html);
     _arrivalsSeen = host.resources().arrivalCount();
 
     // The engine takes style sheets only while it parses, so each arrival means a new document.

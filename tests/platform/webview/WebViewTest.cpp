@@ -111,7 +111,10 @@ TEST_F(WebViewTest, RubbishIsShownAsItComesAndPagesThatWouldStallTheAppFail) {
     }
     for (const std::string& html :
          {repeated("x", 1 << 20), repeated("<p>", 5000), repeated("<div>", 3000),
-          repeated("<div style='float: left'>a ", 50), repeated("<table><td>a b ", 15)}) {
+          repeated("<div style='float: left'>a ", 50), repeated("<table><td>a b ", 15),
+          "<style>q" + repeated(" *", 14) + "{color: red}</style>" + repeated("<div>", 40),
+          "<style>" + repeated(":not(,/*{}*/", 3000) + "{color: red}</style>",
+          "<style>" + repeated("@media all {", 5000)}) {
         EXPECT_NE(load(html), "complete") << html.substr(0, 30);
     }
 }
