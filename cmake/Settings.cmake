@@ -36,4 +36,8 @@ if(MIRELOP_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(MIRELOP_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_package(PkgConfig REQUIRED)
