@@ -97,6 +97,26 @@ TEST_F(GpuRendering, ALongAnimationHoldsFewFramesUnpackedAndGetsThemBack) {
     EXPECT_EQ(_app.screenshot().pixel(50, 50), kRed);
 }
 
+TEST(GpuFlatPictures, AWideFlatMiddleLeavesNoSeamOrHole) {
+    const support::TestRun run({.screenSize = {400, 400}});
+    Application& app = Application::current();
+    const auto display =
+        Display::create([] { return std::make_shared<Sprite>(); }, app.stage(), {0, 0, 400, 400});
+    display->stage().addChild(std::make_shared<Image>(Texture::fromPixels({400, 400, kRed})));
+    const auto sheet = std::make_shared<Image>(Texture::fromPixels({300, 300, kGreen}));
+    sheet->setX(50);
+    sheet->setY(40);
+    display->stage().addChild(sheet);
+
+    for (const auto& [blendMode, color] :
+         {std::pair{BlendMode::normal, kGreen}, {BlendMode::add, kRed | kGreen}}) {
+        sheet->setBlendMode(blendMode);
+        Pixels expected(400, 400, kRed);
+        expected.fillRect({50, 40, 300, 300}, color);
+        EXPECT_TRUE(app.screenshot() == expected);
+    }
+}
+
 TEST_F(GpuRendering, ShowsOnlyWhatIsVisibleAndWithinTheViewport) {
     auto& block = addBlock(300, 300, kRed);
     EXPECT_EQ(litArea(), (PixelRect{0, 0, 200, 100}));

@@ -16,6 +16,9 @@ using classic::Pixels;
 
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr std::uint32_t kOpaque = 0xFF000000;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+/// Pixels of the screen, below which a flat middle saves less than its extra draws cost.
+constexpr double kSmallestFlatArea = 256 * 256;
 
 // The colours of every texture are premultiplied, so that filtering never darkens a transparent edge.
 SDL_BlendMode premultiplied(BlendMode mode) {
@@ -23,6 +26,10 @@ SDL_BlendMode premultiplied(BlendMode mode) {
         mode == BlendMode::add ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                       kept, SDL_BLENDOPERATION_ADD);
+}
+
+bool isSolid(const Placement& placement) {
+    return placement.alpha == 1 && placement.blendMode == BlendMode::normal;
 }
 
 SDL_Rect toSdl(const PixelRect& rect) {
@@ -37,6 +44,26 @@ void copyToTexture(const Pixels& pixels, const PixelRect& area, SDL_Texture* tex
     if (area.isEmpty()) return;
     const SDL_Rect rect = toSdl(area);
     SDL_UpdateTexture(texture, &rect, &pixels.data()[area.y * pixels.width() + area.x], pitchOf(pixels));
+}
+
+// It keeps a pixel away from any other colour, which filtering would mix in.
+PixelRect flatMiddleOf(const Pixels& pixels) {
+    if (pixels.rect().isEmpty()) return {};
+    const auto at = [&](int x, int y) { return pixels.data()[y * pixels.width() + x]; };
+    const int middleX = pixels.width() / 2;
+    const int middleY = pixels.height() / 2;
+    const std::uint32_t color = at(middleX, middleY);
+
+    int left = middleX, right = middleX + 1, top = middleY, bottom = middleY + 1;
+    while (left > 0 && at(left - 1, middleY) == color) --left;
+    while (right < pixels.width() && at(right, middleY) == color) ++right;
+    const auto isFlatRow = [&](int y) {
+        return std::ranges::count(pixels.data().subspan(y * pixels.width() + left, right - left), color) ==
+               right - left;
+    };
+    while (top > 0 && isFlatRow(top - 1)) --top;
+    while (bottom < pixels.height() && isFlatRow(bottom)) ++bottom;
+    return {left + 1, top + 1, right - left - 2, bottom - top - 2};
 }
 
 // Mesa frees nothing when it is unloaded with the last window, and its tables would be lost each time.
@@ -116,9 +143,44 @@ void SdlRenderer::draw(const Picture& picture) {
     SDL_SetRenderTarget(_renderer.get(), _canvas.get());
 
     clear(picture.background);
-    for (const Quad& quad : picture.quads) drawQuad(quad);
+    if (!picture.quads.empty()) {
+        drawBackdrop(picture.quads.front(), picture.quads.subspan(1));
+        for (const Quad& quad : picture.quads.subspan(1)) drawQuad(quad);
+    }
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     drawOverlay(picture);
+}
+
+// Deep water hides half of the backdrop, which is then drawn only around it.
+void SdlRenderer::drawBackdrop(const Quad& backdrop, std::span<const Quad> above) {
+    const PixelRect all = PixelRect::around(backdrop.placement.clip);
+    PixelRect hidden;
+    for (const Quad& quad : above) {
+        const PixelRect area = areaHiddenBy(quad).intersected(all);
+        if (area.width * area.height > hidden.width * hidden.height) hidden = area;
+    }
+    if (hidden.width * hidden.height < kSmallestFlatArea) return drawQuad(backdrop);
+
+    for (const PixelRect& side :
+         {PixelRect{all.x, all.y, all.width, hidden.y - all.y},
+          PixelRect{all.x, hidden.bottom(), all.width, all.bottom() - hidden.bottom()},
+          PixelRect{all.x, hidden.y, hidden.x - all.x, hidden.height},
+          PixelRect{hidden.right(), hidden.y, all.right() - hidden.right(), hidden.height}}) {
+        Quad part = backdrop;
+        part.placement.clip = side.toRect();
+        drawQuad(part);
+    }
+}
+
+PixelRect SdlRenderer::areaHiddenBy(const Quad& quad) {
+    const Placement& placement = quad.placement;
+    if (placement.matrix.b != 0 || placement.matrix.c != 0 || !isSolid(placement)) return {};
+    const Upload& upload = uploadOf(quad.pixels);
+    if (!upload.texture || upload.flat.isEmpty() || upload.flatColor < kOpaque) return {};
+    const Rect area = placement.matrix.apply(upload.flat.toRect());
+    if (!std::isfinite(area.width + area.height)) return {};
+    return PixelRect::around(
+        Rect{area.x + 1, area.y + 1, area.width - 2, area.height - 2}.intersected(placement.clip));
 }
 
 void SdlRenderer::drawQuad(const Quad& quad) {
@@ -130,23 +192,53 @@ void SdlRenderer::drawQuad(const Quad& quad) {
     if (!upload.texture) return;
 
     // Blending a backdrop is a large share of a frame when the processor does the drawing.
-    const bool hidesAll = upload.isOpaque && placement.alpha == 1 && placement.blendMode == BlendMode::normal;
+    const bool hidesAll = upload.isOpaque && isSolid(placement);
     SDL_SetTextureBlendMode(upload.texture.get(),
                             hidesAll ? SDL_BLENDMODE_NONE : premultiplied(placement.blendMode));
     setSmoothing(*upload.texture, quad.smoothing);
     const SDL_Rect clip = toSdl(PixelRect::around(placement.clip));
     SDL_RenderSetClipRect(_renderer.get(), &clip);
 
-    const auto level = static_cast<Uint8>(std::lround(placement.alpha * 255));
-    const auto corner = [&](float u, float v) {
-        const Point point = placement.matrix.apply(Point{u * own.width, v * own.height});
-        return SDL_Vertex{
-            {static_cast<float>(point.x), static_cast<float>(point.y)}, {level, level, level, level}, {u, v}};
+    const PixelRect& flat = upload.flat;
+    const Rect flatArea = placement.matrix.apply(flat.toRect());
+    if (flat.isEmpty() || flatArea.width * flatArea.height < kSmallestFlatArea)
+        return drawArea(quad, quad.pixels->rect(), upload.texture.get(), kWhite);
+
+    // Water and veils are wide and flat, and a processor fills a colour much faster than it samples one.
+    // The nine cells share their corners, so they meet without a seam.
+    const bool isFlatOpaque = upload.flatColor >= kOpaque && isSolid(placement);
+    SDL_SetRenderDrawBlendMode(_renderer.get(),
+                               isFlatOpaque ? SDL_BLENDMODE_NONE : premultiplied(placement.blendMode));
+    drawArea(quad, flat, nullptr, upload.flatColor);
+    const std::array xs{0, flat.x, flat.right(), quad.pixels->width()};
+    const std::array ys{0, flat.y, flat.bottom(), quad.pixels->height()};
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const PixelRect cell{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            if (cell != flat) drawArea(quad, cell, upload.texture.get(), kWhite);
+        }
+    }
+}
+
+// The colour is premultiplied. It tints the texture, or without one fills the area.
+void SdlRenderer::drawArea(const Quad& quad, const PixelRect& area, SDL_Texture* texture,
+                           std::uint32_t color) {
+    const auto channel = [&](int shift) {
+        return static_cast<Uint8>(std::lround(quad.placement.alpha * (color >> shift & 0xFF)));
     };
-    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    const SDL_Color faded{channel(16), channel(8), channel(0), channel(24)};
+    const auto corner = [&](double x, double y) {
+        const Point point = quad.placement.matrix.apply(Point{x, y});
+        return SDL_Vertex{
+            {static_cast<float>(point.x), static_cast<float>(point.y)},
+            faded,
+            {static_cast<float>(x / quad.pixels->width()), static_cast<float>(y / quad.pixels->height())}};
+    };
+    const std::array corners{corner(area.x, area.y), corner(area.right(), area.y),
+                             corner(area.right(), area.bottom()), corner(area.x, area.bottom())};
     constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_renderer.get(), upload.texture.get(), corners.data(), corners.size(),
-                       kTriangles.data(), kTriangles.size());
+    SDL_RenderGeometry(_renderer.get(), texture, corners.data(), corners.size(), kTriangles.data(),
+                       kTriangles.size());
 }
 
 void SdlRenderer::drawOverlay(const Picture& picture) {
@@ -183,6 +275,9 @@ const SdlRenderer::Upload& SdlRenderer::uploadOf(const std::shared_ptr<const Pix
     if (isNew) {
         upload.source = pixels;
         upload.isOpaque = std::ranges::all_of(pixels->data(), [](auto pixel) { return pixel >= kOpaque; });
+        upload.flat = flatMiddleOf(*pixels);
+        if (!upload.flat.isEmpty())
+            upload.flatColor = pixels->data()[upload.flat.y * pixels->width() + upload.flat.x];
         fitTexture(upload.texture, {pixels->width(), pixels->height()}, SDL_TEXTUREACCESS_STATIC);
         copyToTexture(*pixels, pixels->rect(), upload.texture.get());
     }

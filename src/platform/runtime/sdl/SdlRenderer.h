@@ -29,10 +29,17 @@ private:
         std::weak_ptr<const classic::Pixels> source;
         SdlHandle<SDL_Texture> texture;
         bool isOpaque = false;
+        /// A middle that is all of one colour; often empty.
+        classic::PixelRect flat;
+        std::uint32_t flatColor = 0;
     };
 
     void draw(const Picture& picture);
+    void drawBackdrop(const Quad& backdrop, std::span<const Quad> above);
+    classic::PixelRect areaHiddenBy(const Quad& quad);
     void drawQuad(const Quad& quad);
+    void drawArea(const Quad& quad, const classic::PixelRect& area, SDL_Texture* texture,
+                  std::uint32_t color);
     void drawOverlay(const Picture& picture);
     void clear(std::uint32_t color);
     void setSmoothing(SDL_Texture& texture, Smoothing smoothing);
