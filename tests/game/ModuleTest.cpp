@@ -30,7 +30,7 @@ bool isAnyModuleMapped() {
 void hostOnce(support::TestRun& run, const std::string& module, const std::string& script) {
     const auto loader = std::make_shared<Loader>(Loader::Content::code);
     platform::Application::current().stage().addChild(loader);
-    loader->loadBytes(platform::readFile(support::appFolder() + "/" + module));
+    loader->load({support::appFolder() + "/" + module, platform::Reach::files});
     ASSERT_TRUE(run.runUntil([&] { return loader->content() != nullptr; }));
     ASSERT_TRUE(isAnyModuleMapped());
     {

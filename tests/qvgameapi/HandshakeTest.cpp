@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/modules/Loader.h"
-#include "platform/storage/Files.h"
 #include "support/Folders.h"
 #include "support/TestRun.h"
 
@@ -15,7 +14,7 @@ class Handshake : public testing::Test {
 protected:
     void load() {
         commands.clear();
-        loader->loadBytes(platform::readFile(support::testFolder() + "/client_game.module"));
+        loader->load({support::testFolder() + "/client_game.module", platform::Reach::files});
         ASSERT_TRUE(run.runUntil([this] { return loader->content() != nullptr; }));
     }
 

@@ -76,10 +76,6 @@ std::uint32_t Pixels::pixel(int x, int y) const {
     return x >= 0 && y >= 0 && x < _width && y < _height ? plain(_data[y * _width + x]) : 0;
 }
 
-void Pixels::setPixel(int x, int y, std::uint32_t color) {
-    if (x >= 0 && y >= 0 && x < _width && y < _height) _data[y * _width + x] = premultiplied(color);
-}
-
 void Pixels::fillRect(const PixelRect& area, std::uint32_t color) {
     const PixelRect inside = area.intersected(rect());
     const std::uint32_t stored = premultiplied(color);

@@ -60,7 +60,6 @@ public:
     std::span<std::uint32_t> data() { return _data; }
 
     std::uint32_t pixel(int x, int y) const;
-    void setPixel(int x, int y, std::uint32_t color);
     void fillRect(const PixelRect& area, std::uint32_t color);
     /// Replaces the pixels from (x, y) on with an area of another image.
     void copyPixels(const Pixels& source, const PixelRect& area, int x, int y);

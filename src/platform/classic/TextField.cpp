@@ -171,8 +171,7 @@ Point TextField::textOrigin() const {
     const Rect frame = box();
     Point shown;
     if (_isFocused && _isEditable) {
-        const Rect caret = layout().caretAt(_caret);
-        shown = {caret.x, _isMultiline ? caret.bottom() : 0};
+        shown.x = layout().caretAt(_caret).x;
     } else if (_showsEnd) {
         shown.y = layout().height();
     }

@@ -63,8 +63,6 @@ public:
     /// Whether the player can edit the text.
     bool editable() const { return _isEditable; }
     void setEditable(bool isEditable) { _isEditable = isEditable; }
-    /// Whether the player can type line breaks.
-    void setMultiline(bool isMultiline) { _isMultiline = isMultiline; }
     bool selectable() const { return _isSelectable; }
     void setSelectable(bool isSelectable) { _isSelectable = isSelectable; }
 
@@ -116,7 +114,6 @@ private:
     std::optional<std::uint32_t> _border;
 
     bool _isEditable = false;
-    bool _isMultiline = false;
     bool _isSelectable = true;
     bool _isFocused = false;
     std::size_t _caret = 0;

@@ -53,10 +53,6 @@ void TextField::pressKey(const KeyboardEvent& key) {
         case key::kEnd: return moveCaret(_text.size(), key.shiftKey());
         case key::kBackspace: return edit(_caret, hasSelection ? _anchor : before, {});
         case key::kDelete: return edit(_caret, hasSelection ? _anchor : after, {});
-        case key::kEnter:
-        case key::kNumpadEnter:
-            if (_isMultiline) edit(_caret, _anchor, "\n");
-            return;
         default: return;
     }
 }

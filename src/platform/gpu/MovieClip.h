@@ -11,7 +11,6 @@ public:
     MovieClip(std::vector<std::shared_ptr<Texture>> frames, double fps);
 
     double fps() const { return _fps; }
-    int numFrames() const { return static_cast<int>(_frames.size()); }
     /// Counted from 0.
     int currentFrame() const { return _currentFrame; }
     /// Throws std::out_of_range.

@@ -22,16 +22,8 @@ void Loader::load(const Request& request) {
     _fetch = Fetch(request, [this](const Reply& reply) { finish(reply); });
 }
 
-void Loader::loadBytes(std::string bytes) {
-    unloadAndStop();
-    _pendingBytes.emplace(Duration::zero(), Timer::Mode::once,
-                          [this, reply = Reply{.body = std::move(bytes)}] { finish(reply); });
-    _pendingBytes->start();
-}
-
 void Loader::unloadAndStop() {
     _fetch = {};
-    _pendingBytes.reset();
     _declaredSize = {};
     if (_module) _module->domain().stop();
     if (const auto content = std::exchange(_content, nullptr)) removeChild(*content);
@@ -53,7 +45,6 @@ std::shared_ptr<NamedObject> Loader::findClass(std::string_view qualifiedName) c
 
 void Loader::finish(const Reply& reply) {
     const auto held = shared_from_this();
-    _pendingBytes.reset();
     try {
         if (reply.error) throw std::runtime_error(*reply.error);
         _content = _accepted == Content::code ? startCode(reply.body) : decode(reply.body);

@@ -4,7 +4,6 @@
 #include "platform/net/Fetch.h"
 #include "platform/runtime/ErrorEvent.h"
 #include "platform/runtime/NamedObject.h"
-#include "platform/runtime/Timer.h"
 
 namespace platform {
 
@@ -22,9 +21,8 @@ public:
     explicit Loader(Content accepted) : _accepted(accepted) {}
     ~Loader() override;
 
-    /// Each first unloads what was there.
+    /// First unloads what was there.
     void load(const Request& request);
-    void loadBytes(std::string bytes);
 
     /// Abandons a load, removes the content and stops a module's timers, listeners and sounds. The module may
     /// be the caller: its code is released only once the stack has unwound.
@@ -45,7 +43,6 @@ private:
 
     Content _accepted;
     Fetch _fetch;
-    std::optional<Timer> _pendingBytes;
     std::shared_ptr<CodeModule> _module;
     std::shared_ptr<classic::DisplayObject> _content;
     Size _declaredSize;

@@ -63,10 +63,6 @@ void Application::setKeepsAwake(bool keepsAwake) {
     if (Window* window = _screen->window()) window->setKeepsAwake(keepsAwake);
 }
 
-bool Application::showsSystemPointer() const {
-    return _screen->showsPointer();
-}
-
 void Application::setShowsSystemPointer(bool shows) {
     _screen->setShowsPointer(shows);
 }

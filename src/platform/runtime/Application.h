@@ -46,7 +46,6 @@ public:
 
     bool keepsAwake() const { return _keepsAwake; }
     void setKeepsAwake(bool keepsAwake);
-    bool showsSystemPointer() const;
     void setShowsSystemPointer(bool shows);
 
     /// The number of frames that have run.

@@ -29,7 +29,6 @@ public:
     void openWindow(Window::Kind kind, const std::string& title);
     /// Null unless one was opened.
     Window* window() const { return _window.get(); }
-    bool showsPointer() const { return _showsPointer; }
     void setShowsPointer(bool shows) { _showsPointer = shows; }
 
     /// The layer goes on top of the others, and must be removed before it is destroyed.

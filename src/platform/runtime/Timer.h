@@ -18,7 +18,6 @@ public:
     /// Does nothing while the timer runs.
     void start();
     void stop();
-    bool running() const { return _isRunning; }
 
 private:
     void tick();

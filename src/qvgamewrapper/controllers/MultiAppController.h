@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/classic/Stage.h"
+#include "platform/runtime/Timer.h"
 #include "qvgamewrapper/controllers/AppController.h"
 #include "qvgamewrapper/picker/PickerRules.h"
 #include "qvgamewrapper/picker/WebViewReviews.h"

@@ -18,10 +18,10 @@ std::string encoded(const Pixels& pixels, const std::string& name) {
 TEST(Pixels, FindsTheBoundsOfEvenTheFaintestInk) {
     Pixels pixels(40, 30);
     EXPECT_EQ(pixels.alphaBounds(), PixelRect{});
-    pixels.setPixel(20, 3, 0x01000000);
+    pixels.fillRect({20, 3, 1, 1}, 0x01000000);
     EXPECT_EQ(pixels.alphaBounds(), (PixelRect{20, 3, 1, 1}));
-    pixels.setPixel(39, 10, kRed);
-    pixels.setPixel(0, 29, kRed);
+    pixels.fillRect({39, 10, 1, 1}, kRed);
+    pixels.fillRect({0, 29, 1, 1}, kRed);
     EXPECT_EQ(pixels.alphaBounds(), (PixelRect{0, 3, 40, 27}));
 }
 
@@ -49,7 +49,7 @@ TEST(Pixels, ScalesAPictureWithoutFadingItsEdges) {
 TEST(Pixels, SurvivesBeingSavedAndDecoded) {
     Pixels pixels(16, 8, kBlue);
     EXPECT_EQ(countDifferent(Pixels::decode(encoded(pixels, "a.jpg")), pixels, 4), 0);
-    pixels.setPixel(3, 2, 0x80FF0000);
+    pixels.fillRect({3, 2, 1, 1}, 0x80FF0000);
     const Pixels decoded = Pixels::decode(encoded(pixels, "a.png"));
     EXPECT_EQ(decoded, pixels);
     EXPECT_EQ(decoded.data()[2 * 16 + 3], 0x80800000);

@@ -151,7 +151,7 @@ TEST_F(GpuRendering, BlendsByAlphaOrAdds) {
 
 TEST_F(GpuRendering, SmoothsEachImageAsItAsksAndLeavesNoDarkFringe) {
     Pixels dot(3, 3);
-    dot.setPixel(1, 1, kWhite);
+    dot.fillRect({1, 1, 1, 1}, kWhite);
     const auto texture = Texture::fromPixels(dot);
     const auto addDot = [&](double x, Smoothing smoothing) {
         auto& image = add<Image>(texture);

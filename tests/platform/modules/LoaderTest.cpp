@@ -16,14 +16,15 @@ using testing::HasSubstr;
 class LoaderTest : public testing::Test {
 protected:
     /// Gives "complete" or the error's text.
-    std::string load(Loader::Content accepted, std::string bytes) {
+    std::string load(Loader::Content accepted, const std::string& bytes) {
         if (loader) loader->removeFromParent();
         loader = std::make_shared<Loader>(accepted);
         stage->addChild(loader);
         outcome.clear();
         loader->addEventListener(Loader::kComplete, [this] { outcome = "complete"; });
         loader->addEventListener(ErrorEvent::kLoadError, [this](ErrorEvent& event) { outcome = event.text; });
-        loader->loadBytes(std::move(bytes));
+        writeFile(storagePath("content"), bytes);
+        loader->load({storagePath("content"), Reach::files});
         EXPECT_TRUE(run.runUntil([this] { return !outcome.empty(); }));
         return outcome;
     }

@@ -18,7 +18,6 @@ TEST(TimerTest, TicksOnItsBeatUntilStopped) {
     once.start();
     run.runFor(1s);
     EXPECT_THAT(ticks, testing::ElementsAre(33, 66, 99));
-    EXPECT_FALSE(once.running());
     EXPECT_EQ(milliseconds(), 1000U);
 }
 
