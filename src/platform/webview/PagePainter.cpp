@@ -25,7 +25,7 @@ int ascentOf(const PageFont& font) {
     return toInt32(font.face.ascent() * font.size + 0.5);
 }
 
-void setColor(cairo_t* cairo, litehtml::web_color color) {
+void setColor(cairo_t* cairo, const litehtml::web_color& color) {
     cairo_set_source_rgba(cairo, color.red / 255.0, color.green / 255.0, color.blue / 255.0,
                           color.alpha / 255.0);
 }
