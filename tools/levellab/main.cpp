@@ -99,7 +99,10 @@ int run(int argc, char** argv) {
     CLI::App app("Plays levels, as they are on disk, in the real game.");
     app.require_subcommand(1)->fallthrough();
     app.add_option("--root", options.root, "The repository");
-    app.add_option("--size", options.size, "The screen, as WxH")->delimiter('x')->expected(2)->allow_extra_args(false);
+    app.add_option("--size", options.size, "The screen, as WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->allow_extra_args(false);
     app.add_option("--script", options.script, "Commands, parted by semicolons, in place of the solution");
 
     CLI::App* showing = app.add_subcommand("show", "Play a level once and say how it went");
