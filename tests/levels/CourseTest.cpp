@@ -1,7 +1,11 @@
 // Plays the real container and the real game module with a player's inputs only.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/gpu/Display.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/gpu/TextField.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Store.h"
 #include "playtest/Player.h"
@@ -68,6 +72,22 @@ public:
     playtest::Player player{run.traceLines()};
 };
 
+void collectTexts(const platform::gpu::DisplayObject& object, std::vector<std::string>& texts) {
+    if (const auto* field = dynamic_cast<const platform::gpu::TextField*>(&object)) {
+        texts.push_back(field->text());
+    } else if (const auto* sprite = dynamic_cast<const platform::gpu::Sprite*>(&object)) {
+        for (int index = 0; index < sprite->numChildren(); ++index)
+            collectTexts(*sprite->getChildAt(index), texts);
+    }
+}
+
+/// Every text on the screen, in the order in which it is drawn.
+std::vector<std::string> textsShown() {
+    std::vector<std::string> texts;
+    collectTexts(platform::gpu::Display::current().stage(), texts);
+    return texts;
+}
+
 /// The sum of a store's values whose keys contain the text.
 int sum(const char* store, std::string_view text) {
     int total = 0;
@@ -79,6 +99,7 @@ int sum(const char* store, std::string_view text) {
 TEST(CourseTest, TwoPlaysThroughEarnEverythingAndSubmitTheTotal) {
     Course course({1280, 720});
     ASSERT_NO_FATAL_FAILURE(course.winEveryLevel());
+    EXPECT_THAT(textsShown(), testing::Contains("Congratulations!"));
     EXPECT_EQ(sum("levvv6", "_starsCount"), 90);
     EXPECT_EQ(sum("levvv6", "totalDeaths"), 0);
     for (const char* slot : {"0", "1", "2", "3", "4"})
