@@ -21,6 +21,9 @@ int parseSide(const std::string& text) {
     return std::from_chars(text.data(), last, side).ptr == last ? side : 0;
 }
 
+// Ours is half a kilobyte; whatever is far longer is not one, and may be a device that never ends.
+constexpr std::size_t kLongestDescriptor = 1 << 20;  // bytes
+
 // The base directory rules say to ignore a relative path.
 const char* absolutePathIn(const char* variable) {
     const char* value = std::getenv(variable);
@@ -52,7 +55,7 @@ std::string defaultStorageDirectory() {
 
 std::string readDescriptor(const std::string& path) {
     const std::string file = path.empty() ? appDirectory() + "/application.xml" : path;
-    std::string text = platform::readFile(file);
+    std::string text = platform::readFile(file, kLongestDescriptor);
     const pugi::xml_parse_result result = pugi::xml_document().load_buffer(text.data(), text.size());
     if (!result) {
         throw std::runtime_error("the descriptor " + file + " is malformed at byte " +

@@ -58,6 +58,7 @@ TEST_F(CommandLine, ExplainsWhatIsWrongInOneLine) {
         {"mirelop --pointer pen", 2, "--pointer"},
         {"mirelop --descriptor missing.xml", 2, "missing.xml"},
         {"mirelop --descriptor broken.xml", 2, "broken.xml"},
+        {"mirelop --descriptor /dev/zero", 2, "/dev/zero: File too large"},
         {"mirelop", 1, "display"},
         {"playtest", 2, "SCRIPT"},
         {"playtest missing.play", 2, "missing.play"},

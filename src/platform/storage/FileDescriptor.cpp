@@ -9,8 +9,7 @@
 namespace platform {
 namespace {
 
-[[noreturn]] void fail(std::string_view name) {
-    const int error = errno;
+[[noreturn]] void fail(std::string_view name, int error = errno) {
     throw std::system_error(error, std::generic_category(), std::string(name));
 }
 
@@ -25,12 +24,14 @@ FileDescriptor::~FileDescriptor() {
     close(_descriptor);
 }
 
-std::string FileDescriptor::readAll() const {
+// A device or a pipe may never end, so a limit is what keeps such a reader from filling the memory.
+std::string FileDescriptor::readAll(std::size_t limit) const {
     std::string bytes;
     std::array<char, 65536> block{};
     while (const ssize_t count = TEMP_FAILURE_RETRY(read(_descriptor, block.data(), block.size()))) {
         if (count < 0) fail(_name);
         bytes.append(block.data(), static_cast<std::size_t>(count));
+        if (bytes.size() > limit) fail(_name, EFBIG);
     }
     return bytes;
 }

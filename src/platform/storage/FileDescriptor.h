@@ -15,7 +15,8 @@ public:
     ~FileDescriptor();
 
     int get() const { return _descriptor; }
-    std::string readAll() const;
+    /// Throws, as the file being too large, once more than `limit` bytes have come.
+    std::string readAll(std::size_t limit = std::string::npos) const;
     void writeAll(std::string_view bytes) const;
     void sync() const;
 

@@ -33,8 +33,8 @@ bool fileExists(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-std::string readFile(const std::string& path) {
-    return FileDescriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC), path).readAll();
+std::string readFile(const std::string& path, std::size_t limit) {
+    return FileDescriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC), path).readAll(limit);
 }
 
 void writeFile(const std::string& path, std::string_view bytes) {

@@ -15,8 +15,8 @@ bool isInside(const std::string& path, const std::string& folder);
 /// Whether a regular file is there.
 bool fileExists(const std::string& path);
 
-/// Throws std::system_error, naming the path.
-std::string readFile(const std::string& path);
+/// Throws std::system_error, naming the path, also once the file has passed `limit` bytes.
+std::string readFile(const std::string& path, std::size_t limit = std::string::npos);
 
 /// Makes the folder if need be. Whatever interrupts it, even a power cut, the file holds either its old
 /// content or the new. Throws std::system_error, naming the path.
