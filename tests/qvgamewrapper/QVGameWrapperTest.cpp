@@ -164,8 +164,12 @@ TEST(StartUp, ATapHidesTheDebugTextUntilItsNextLine) {
 }
 
 TEST(StartUp, GoesOnWithUnusableStorageAndBrokenFiles) {
-    ContainerRun run({{"not", "true"}, {"dbg", "true"}}, {.storageDirectory = "/dev/null/storage"});
+    // Without an interface the device id would be kept in the storage, which can be neither read nor written.
+    ContainerRun run({{"not", "true"}, {"dbg", "true"}},
+                     {.storageDirectory = "/dev/null/storage",
+                      .networkInterfaces = std::vector<platform::NetworkInterface>()});
     RecordingExtension::install("com.vex.extensions.referral", "SampleExtension");
+    RecordingExtension::install("com.quorvane.notifications", "QVNotification");
     run.writeFile("services.json", R"({"gameDataBaseURL": 7})");
     run.writeFile("directLinks.xml", "<directLinks>");
     run.start();
@@ -173,6 +177,7 @@ TEST(StartUp, GoesOnWithUnusableStorageAndBrokenFiles) {
     EXPECT_EQ(run.traced("[ERROR] could not read services.json"), 1);
     EXPECT_EQ(run.traced("Could not parse direct link xml data."), 1);
     EXPECT_EQ(run.traced("Game API Ready:"), 1);
+    EXPECT_THAT(run.takeCalls(), testing::Contains("notifications.initNotifications(desktop,Unknown)"));
 }
 
 TEST(StartUp, ABadServerDelaysNeitherTheStartNorAFrameNorTheExit) {

@@ -10,6 +10,8 @@
 #include <net/if.h>
 #include <netpacket/packet.h>
 
+#include "platform/runtime/Runtime.h"
+
 namespace platform {
 namespace {
 
@@ -34,6 +36,7 @@ bool hasParent(const std::string& name) {
 }  // namespace
 
 std::vector<NetworkInterface> networkInterfaces() {
+    if (const auto& given = Runtime::current().options().networkInterfaces) return *given;
     ifaddrs* first = nullptr;
     if (getifaddrs(&first) != 0) return {};
     const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, freeifaddrs);

@@ -13,7 +13,8 @@ struct NetworkInterface {
     bool hasParent = false;
 };
 
-/// The machine's interfaces in the system's order, without the loopback, which is alike on every machine.
+/// The machine's interfaces in the system's order, without the loopback, which is alike on every machine;
+/// or else those that the run's options give.
 std::vector<NetworkInterface> networkInterfaces();
 
 }  // namespace platform

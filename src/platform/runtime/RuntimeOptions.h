@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/net/NetworkInterface.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Geometry.h"
 
@@ -39,6 +41,8 @@ struct RuntimeOptions {
     std::string storageDirectory;
     /// The XML text of the application descriptor.
     std::string descriptor;
+    /// Takes the place of the machine's network interfaces.
+    std::optional<std::vector<NetworkInterface>> networkInterfaces;
 
     /// Receives each line of the trace channel.
     std::function<void(std::string_view)> onTrace;
