@@ -9,6 +9,14 @@
 #include "platform/runtime/Signals.h"
 #include "qvgamewrapper/Start.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The message bus library that the window system loads keeps a buffer until the process ends, which the
+// leak checker would count against us at every exit from a real desktop.
+extern "C" [[gnu::visibility("default"), gnu::used]] const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 namespace {
 
 using platform::RuntimeOptions;
