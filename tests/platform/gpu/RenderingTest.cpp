@@ -1,4 +1,6 @@
+#include <cmath>
 #include <numbers>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -114,6 +116,65 @@ TEST(GpuFlatPictures, AWideFlatMiddleLeavesNoSeamOrHole) {
         Pixels expected(400, 400, kRed);
         expected.fillRect({50, 40, 300, 300}, color);
         EXPECT_TRUE(app.screenshot() == expected);
+    }
+}
+
+// Opaque, translucent and clear squares, laid out so that their parts meet at corners of unequal sides.
+TEST(GpuPictureParts, ATurnedPictureOfMixedCoverHasNoHoleOrTwiceBlendedPixel) {
+    constexpr int kSide = 32;
+    constexpr std::uint32_t kTranslucent = 0x8000FF00;
+    const support::TestRun run({.screenSize = {400, 400}});
+    Application& app = Application::current();
+    const auto display =
+        Display::create([] { return std::make_shared<Sprite>(); }, app.stage(), {0, 0, 400, 400});
+    display->stage().addChild(std::make_shared<Image>(Texture::fromPixels({400, 400, kRed})));
+
+    Pixels picture(4 * kSide, 4 * kSide, kTranslucent);
+    for (const auto& [column, row] : {std::pair{1, 1}, {2, 1}, {1, 2}})
+        picture.fillRect({column * kSide, row * kSide, kSide, kSide}, kGreen);
+    picture.fillRect({3 * kSide, 3 * kSide, kSide, kSide}, 0);
+    const auto image = std::make_shared<Image>(Texture::fromPixels(picture));
+    image->setX(200);
+    image->setY(20);
+    display->stage().addChild(image);
+
+    // Only pixels well inside a square of one colour, where filtering mixes in no other.
+    const auto colourAround = [&](Point point) -> std::optional<std::uint32_t> {
+        std::optional<std::uint32_t> colour;
+        for (const int dx : {-2, 0, 2}) {
+            for (const int dy : {-2, 0, 2}) {
+                const int x = static_cast<int>(std::floor(point.x)) + dx;
+                const int y = static_cast<int>(std::floor(point.y)) + dy;
+                if (!picture.rect().intersected({x, y, 1, 1}).isEmpty() &&
+                    colour.value_or(picture.pixel(x, y)) == picture.pixel(x, y)) {
+                    colour = picture.pixel(x, y);
+                } else {
+                    return std::nullopt;
+                }
+            }
+        }
+        return colour;
+    };
+    for (const auto& [scale, rotation] : {std::pair{1.37, 0.3}, {1.13, 0.71}, {0.87, 1.09}, {1.61, 0.17}}) {
+        image->setScaleX(scale);
+        image->setScaleY(scale);
+        image->setRotation(rotation);
+        const Matrix screenToPicture = image->matrix().inverted();
+        const Pixels shot = app.screenshot();
+        int opaque = 0;
+        int translucent = 0;
+        for (int y = 0; y < 400; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                const auto colour = colourAround(screenToPicture.apply(Point{x + 0.5, y + 0.5}));
+                if (!colour || *colour == 0) continue;
+                const bool isOpaque = *colour == kGreen;
+                (isOpaque ? opaque : translucent) += 1;
+                ASSERT_THAT(shot.pixel(x, y), IsAbout(isOpaque ? 0x00FF00U : 0x7F8000U))
+                    << x << "," << y << " turned by " << rotation;
+            }
+        }
+        EXPECT_GT(opaque, kSide * kSide);
+        EXPECT_GT(translucent, 4 * kSide * kSide);
     }
 }
 

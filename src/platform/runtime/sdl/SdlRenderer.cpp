@@ -19,6 +19,8 @@ constexpr std::uint32_t kOpaque = 0xFF000000;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 /// Pixels of the screen, below which a flat middle saves less than its extra draws cost.
 constexpr double kSmallestFlatArea = 256 * 256;
+/// The side of the squares, in pixels of a picture, that are told apart as transparent, opaque or neither.
+constexpr int kPartSide = 32;
 
 // The colours of every texture are premultiplied, so that filtering never darkens a transparent edge.
 SDL_BlendMode premultiplied(BlendMode mode) {
@@ -64,6 +66,140 @@ PixelRect flatMiddleOf(const Pixels& pixels) {
     while (top > 0 && isFlatRow(top - 1)) --top;
     while (bottom < pixels.height() && isFlatRow(bottom)) ++bottom;
     return {left + 1, top + 1, right - left - 2, bottom - top - 2};
+}
+
+enum class Cover { none, some, all };
+
+// A pixel more on every side is looked at, since filtering reaches into it.
+Cover coverOf(const Pixels& pixels, const PixelRect& square) {
+    const PixelRect reach =
+        PixelRect{square.x - 1, square.y - 1, square.width + 2, square.height + 2}.intersected(pixels.rect());
+    bool isClear = true;
+    bool isOpaque = true;
+    for (int y = reach.y; y < reach.bottom() && (isClear || isOpaque); ++y) {
+        for (const std::uint32_t pixel : pixels.data().subspan(y * pixels.width() + reach.x, reach.width)) {
+            isClear = isClear && pixel == 0;
+            isOpaque = isOpaque && pixel >= kOpaque;
+        }
+    }
+    if (isClear) return Cover::none;
+    return isOpaque ? Cover::all : Cover::some;
+}
+
+struct Run {
+    int x;
+    int right;
+    Cover cover;
+
+    bool operator==(const Run&) const = default;
+};
+
+// Neighbouring squares of one cover make a single run.
+std::vector<Run> runsOf(const Pixels& pixels, int y, int height) {
+    std::vector<Run> runs;
+    for (int x = 0; x < pixels.width(); x += kPartSide) {
+        const int right = std::min(x + kPartSide, pixels.width());
+        const Cover cover = coverOf(pixels, {x, y, right - x, height});
+        if (!runs.empty() && runs.back().right == x && runs.back().cover == cover) {
+            runs.back().right = right;
+        } else if (cover != Cover::none) {
+            runs.push_back({x, right, cover});
+        }
+    }
+    return runs;
+}
+
+struct Parts {
+    std::vector<PixelRect> opaque;
+    std::vector<PixelRect> translucent;
+
+    std::vector<PixelRect>& of(Cover cover) { return cover == Cover::all ? opaque : translucent; }
+};
+
+// Rows of squares that split alike are one row of parts, so that a picture of one cover stays whole.
+Parts partsOf(const Pixels& pixels) {
+    Parts parts;
+    std::vector<Run> above;
+    std::vector<std::size_t> partsAbove;
+    for (int y = 0; y < pixels.height(); y += kPartSide) {
+        const int height = std::min(kPartSide, pixels.height() - y);
+        std::vector<Run> runs = runsOf(pixels, y, height);
+        if (y > 0 && runs == above) {
+            for (std::size_t i = 0; i < runs.size(); ++i)
+                parts.of(runs[i].cover)[partsAbove[i]].height += height;
+            continue;
+        }
+        partsAbove.clear();
+        for (const Run& run : runs) {
+            std::vector<PixelRect>& list = parts.of(run.cover);
+            partsAbove.push_back(list.size());
+            list.push_back({run.x, y, run.right - run.x, height});
+        }
+        above = std::move(runs);
+    }
+    return parts;
+}
+
+// Clockwise from the top left.
+std::array<Point, 4> endsOf(const PixelRect& rect) {
+    const auto x = static_cast<double>(rect.x);
+    const auto y = static_cast<double>(rect.y);
+    const auto right = static_cast<double>(rect.right());
+    const auto bottom = static_cast<double>(rect.bottom());
+    return {Point{x, y}, Point{right, y}, Point{right, bottom}, Point{x, bottom}};
+}
+
+std::vector<Point> cornersOf(const Parts& parts) {
+    std::vector<Point> corners;
+    for (const auto* list : {&parts.opaque, &parts.translucent}) {
+        for (const PixelRect& part : *list) {
+            const std::array ends = endsOf(part);
+            corners.insert(corners.end(), ends.begin(), ends.end());
+        }
+    }
+    return corners;
+}
+
+// Where two parts meet, each has a corner wherever the other has one on their common side. Were a corner
+// to lie on a side without being one of its ends, the rasteriser could leave a pixel there out, or blend it
+// twice. Such a part is a fan around its middle, so that every stretch of its outline is an edge.
+void addFans(SdlRenderer::Mesh& mesh, std::span<const PixelRect> parts, std::span<const Point> corners) {
+    for (const PixelRect& part : parts) {
+        const std::array ends = endsOf(part);
+        const int middle = static_cast<int>(mesh.corners.size());
+        mesh.corners.push_back({part.x + part.width / 2.0, part.y + part.height / 2.0});
+        for (std::size_t side = 0; side < ends.size(); ++side) {
+            const Point from = ends[side];
+            const Point to = ends[(side + 1) % ends.size()];
+            const auto distance = [&](const Point& point) {
+                return std::abs(point.x - from.x) + std::abs(point.y - from.y);
+            };
+            const auto isBetween = [](double value, double end, double otherEnd) {
+                return std::min(end, otherEnd) < value && value < std::max(end, otherEnd);
+            };
+            std::vector<Point> between;
+            for (const Point& corner : corners) {
+                if (from.x == to.x ? corner.x == from.x && isBetween(corner.y, from.y, to.y)
+                                   : corner.y == from.y && isBetween(corner.x, from.x, to.x))
+                    between.push_back(corner);
+            }
+            std::ranges::sort(between, {}, distance);
+            mesh.corners.push_back(from);
+            mesh.corners.insert(mesh.corners.end(), between.begin(),
+                                std::unique(between.begin(), between.end()));
+        }
+        const int count = static_cast<int>(mesh.corners.size()) - middle - 1;
+        if (count == 4) {
+            // A part that meets others only at its corners is two triangles, as a whole picture is.
+            mesh.corners.erase(mesh.corners.begin() + middle);
+            for (const int index : {0, 1, 2, 0, 2, 3}) mesh.triangles.push_back(middle + index);
+            continue;
+        }
+        for (int i = 0; i < count; ++i) {
+            mesh.triangles.insert(mesh.triangles.end(),
+                                  {middle, middle + 1 + i, middle + 1 + (i + 1) % count});
+        }
+    }
 }
 
 // Mesa frees nothing when it is unloaded with the last window, and its tables would be lost each time.
@@ -151,7 +287,7 @@ void SdlRenderer::draw(const Picture& picture) {
     drawOverlay(picture);
 }
 
-// Deep water hides half of the backdrop, which is then drawn only around it.
+// Deep water or solid ground can hide much of the backdrop, which is then drawn only around it.
 void SdlRenderer::drawBackdrop(const Quad& backdrop, std::span<const Quad> above) {
     const PixelRect all = PixelRect::around(backdrop.placement.clip);
     PixelRect hidden;
@@ -176,8 +312,13 @@ PixelRect SdlRenderer::areaHiddenBy(const Quad& quad) {
     const Placement& placement = quad.placement;
     if (placement.matrix.b != 0 || placement.matrix.c != 0 || !isSolid(placement)) return {};
     const Upload& upload = uploadOf(quad.pixels);
-    if (!upload.texture || upload.flat.isEmpty() || upload.flatColor < kOpaque) return {};
-    const Rect area = placement.matrix.apply(upload.flat.toRect());
+    if (!upload.texture) return {};
+    PixelRect opaque = upload.flatColor >= kOpaque ? upload.flat : PixelRect{};
+    for (const PixelRect& part : upload.opaqueParts) {
+        if (part.width * part.height > opaque.width * opaque.height) opaque = part;
+    }
+    if (opaque.isEmpty()) return {};
+    const Rect area = placement.matrix.apply(opaque.toRect());
     if (!std::isfinite(area.width + area.height)) return {};
     return PixelRect::around(
         Rect{area.x + 1, area.y + 1, area.width - 2, area.height - 2}.intersected(placement.clip));
@@ -191,10 +332,6 @@ void SdlRenderer::drawQuad(const Quad& quad) {
     const Upload& upload = uploadOf(quad.pixels);
     if (!upload.texture) return;
 
-    // Blending a backdrop is a large share of a frame when the processor does the drawing.
-    const bool hidesAll = upload.isOpaque && isSolid(placement);
-    SDL_SetTextureBlendMode(upload.texture.get(),
-                            hidesAll ? SDL_BLENDMODE_NONE : premultiplied(placement.blendMode));
     setSmoothing(*upload.texture, quad.smoothing);
     const SDL_Rect clip = toSdl(PixelRect::around(placement.clip));
     SDL_RenderSetClipRect(_renderer.get(), &clip);
@@ -202,43 +339,78 @@ void SdlRenderer::drawQuad(const Quad& quad) {
     const PixelRect& flat = upload.flat;
     const Rect flatArea = placement.matrix.apply(flat.toRect());
     if (flat.isEmpty() || flatArea.width * flatArea.height < kSmallestFlatArea)
-        return drawArea(quad, quad.pixels->rect(), upload.texture.get(), kWhite);
+        return drawParts(quad, upload);
 
+    const bool hidesAll = upload.isOpaque && isSolid(placement);
+    SDL_SetTextureBlendMode(upload.texture.get(),
+                            hidesAll ? SDL_BLENDMODE_NONE : premultiplied(placement.blendMode));
     // Water and veils are wide and flat, and a processor fills a colour much faster than it samples one.
     // The nine cells share their corners, so they meet without a seam.
     const bool isFlatOpaque = upload.flatColor >= kOpaque && isSolid(placement);
     SDL_SetRenderDrawBlendMode(_renderer.get(),
                                isFlatOpaque ? SDL_BLENDMODE_NONE : premultiplied(placement.blendMode));
-    drawArea(quad, flat, nullptr, upload.flatColor);
+    drawAreas(quad, {&flat, 1}, nullptr, upload.flatColor);
     const std::array xs{0, flat.x, flat.right(), quad.pixels->width()};
     const std::array ys{0, flat.y, flat.bottom(), quad.pixels->height()};
+    std::vector<PixelRect> cells;
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const PixelRect cell{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
-            if (cell != flat) drawArea(quad, cell, upload.texture.get(), kWhite);
+            if (cell != flat) cells.push_back(cell);
         }
     }
+    drawAreas(quad, cells, upload.texture.get(), kWhite);
 }
 
-// The colour is premultiplied. It tints the texture, or without one fills the area.
-void SdlRenderer::drawArea(const Quad& quad, const PixelRect& area, SDL_Texture* texture,
-                           std::uint32_t color) {
+// Blending and sampling are most of a frame when the processor does the drawing. Opaque parts need no
+// blending, and transparent ones need nothing at all.
+void SdlRenderer::drawParts(const Quad& quad, const Upload& upload) {
+    SDL_Texture* texture = upload.texture.get();
+    const SDL_BlendMode blended = premultiplied(quad.placement.blendMode);
+    // Unsmoothed, a pixel may fall right between two of the picture's, and parts could choose differently.
+    if (quad.smoothing == Smoothing::none) {
+        const bool hidesAll = upload.isOpaque && isSolid(quad.placement);
+        SDL_SetTextureBlendMode(texture, hidesAll ? SDL_BLENDMODE_NONE : blended);
+        const PixelRect whole = quad.pixels->rect();
+        return drawAreas(quad, {&whole, 1}, texture, kWhite);
+    }
+    SDL_SetTextureBlendMode(texture, isSolid(quad.placement) ? SDL_BLENDMODE_NONE : blended);
+    drawMesh(quad, upload.opaqueMesh, texture, kWhite);
+    SDL_SetTextureBlendMode(texture, blended);
+    drawMesh(quad, upload.translucentMesh, texture, kWhite);
+}
+
+// The colour is premultiplied. It tints the texture, or without one fills the areas. Areas that share a
+// corner share its vertex exactly, so they meet without a seam.
+void SdlRenderer::drawAreas(const Quad& quad, std::span<const PixelRect> areas, SDL_Texture* texture,
+                            std::uint32_t color) {
+    Mesh mesh;
+    for (const PixelRect& area : areas) {
+        const int first = static_cast<int>(mesh.corners.size());
+        const std::array ends = endsOf(area);
+        mesh.corners.insert(mesh.corners.end(), ends.begin(), ends.end());
+        for (const int index : {0, 1, 2, 0, 2, 3}) mesh.triangles.push_back(first + index);
+    }
+    drawMesh(quad, mesh, texture, color);
+}
+
+void SdlRenderer::drawMesh(const Quad& quad, const Mesh& mesh, SDL_Texture* texture, std::uint32_t color) {
+    if (mesh.triangles.empty()) return;
     const auto channel = [&](int shift) {
         return static_cast<Uint8>(std::lround(quad.placement.alpha * (color >> shift & 0xFF)));
     };
     const SDL_Color faded{channel(16), channel(8), channel(0), channel(24)};
-    const auto corner = [&](double x, double y) {
-        const Point point = quad.placement.matrix.apply(Point{x, y});
-        return SDL_Vertex{
-            {static_cast<float>(point.x), static_cast<float>(point.y)},
-            faded,
-            {static_cast<float>(x / quad.pixels->width()), static_cast<float>(y / quad.pixels->height())}};
-    };
-    const std::array corners{corner(area.x, area.y), corner(area.right(), area.y),
-                             corner(area.right(), area.bottom()), corner(area.x, area.bottom())};
-    constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_renderer.get(), texture, corners.data(), corners.size(), kTriangles.data(),
-                       kTriangles.size());
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(mesh.corners.size());
+    for (const Point& corner : mesh.corners) {
+        const Point point = quad.placement.matrix.apply(corner);
+        vertices.push_back({{static_cast<float>(point.x), static_cast<float>(point.y)},
+                            faded,
+                            {static_cast<float>(corner.x / quad.pixels->width()),
+                             static_cast<float>(corner.y / quad.pixels->height())}});
+    }
+    SDL_RenderGeometry(_renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
+                       mesh.triangles.data(), static_cast<int>(mesh.triangles.size()));
 }
 
 void SdlRenderer::drawOverlay(const Picture& picture) {
@@ -278,6 +450,11 @@ const SdlRenderer::Upload& SdlRenderer::uploadOf(const std::shared_ptr<const Pix
         upload.flat = flatMiddleOf(*pixels);
         if (!upload.flat.isEmpty())
             upload.flatColor = pixels->data()[upload.flat.y * pixels->width() + upload.flat.x];
+        const Parts parts = partsOf(*pixels);
+        const std::vector<Point> corners = cornersOf(parts);
+        addFans(upload.opaqueMesh, parts.opaque, corners);
+        addFans(upload.translucentMesh, parts.translucent, corners);
+        upload.opaqueParts = parts.opaque;
         fitTexture(upload.texture, {pixels->width(), pixels->height()}, SDL_TEXTUREACCESS_STATIC);
         copyToTexture(*pixels, pixels->rect(), upload.texture.get());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "platform/runtime/Window.h"
 #include "platform/runtime/sdl/SdlHandle.h"
@@ -11,6 +12,12 @@ namespace platform {
 /// drawn and leave it when nobody holds them any more.
 class SdlRenderer {
 public:
+    /// Triangles over a picture, in its pixels.
+    struct Mesh {
+        std::vector<Point> corners;
+        std::vector<int> triangles;
+    };
+
     /// Throws std::runtime_error.
     explicit SdlRenderer(SDL_Window& window);
 
@@ -32,14 +39,21 @@ private:
         /// A middle that is all of one colour; often empty.
         classic::PixelRect flat;
         std::uint32_t flatColor = 0;
+        /// Where the picture hides all beneath it, and where it lets some through. Parts that are wholly
+        /// transparent are in neither.
+        std::vector<classic::PixelRect> opaqueParts;
+        Mesh opaqueMesh;
+        Mesh translucentMesh;
     };
 
     void draw(const Picture& picture);
     void drawBackdrop(const Quad& backdrop, std::span<const Quad> above);
     classic::PixelRect areaHiddenBy(const Quad& quad);
     void drawQuad(const Quad& quad);
-    void drawArea(const Quad& quad, const classic::PixelRect& area, SDL_Texture* texture,
-                  std::uint32_t color);
+    void drawParts(const Quad& quad, const Upload& upload);
+    void drawAreas(const Quad& quad, std::span<const classic::PixelRect> areas, SDL_Texture* texture,
+                   std::uint32_t color);
+    void drawMesh(const Quad& quad, const Mesh& mesh, SDL_Texture* texture, std::uint32_t color);
     void drawOverlay(const Picture& picture);
     void clear(std::uint32_t color);
     void setSmoothing(SDL_Texture& texture, Smoothing smoothing);
