@@ -121,20 +121,21 @@ TEST(GpuFlatPictures, AWideFlatMiddleLeavesNoSeamOrHole) {
 
 // Opaque, translucent and clear squares, laid out so that their parts meet at corners of unequal sides.
 TEST(GpuPictureParts, ATurnedPictureOfMixedCoverHasNoHoleOrTwiceBlendedPixel) {
-    constexpr int kSide = 32;
+    constexpr int kSide = 64;
+    constexpr int kScreenSide = 600;
     constexpr std::uint32_t kTranslucent = 0x8000FF00;
-    const support::TestRun run({.screenSize = {400, 400}});
+    const support::TestRun run({.screenSize = {kScreenSide, kScreenSide}});
     Application& app = Application::current();
-    const auto display =
-        Display::create([] { return std::make_shared<Sprite>(); }, app.stage(), {0, 0, 400, 400});
-    display->stage().addChild(std::make_shared<Image>(Texture::fromPixels({400, 400, kRed})));
+    const auto display = Display::create([] { return std::make_shared<Sprite>(); }, app.stage(),
+                                         {0, 0, kScreenSide, kScreenSide});
+    display->stage().addChild(std::make_shared<Image>(Texture::fromPixels({kScreenSide, kScreenSide, kRed})));
 
     Pixels picture(4 * kSide, 4 * kSide, kTranslucent);
     for (const auto& [column, row] : {std::pair{1, 1}, {2, 1}, {1, 2}})
         picture.fillRect({column * kSide, row * kSide, kSide, kSide}, kGreen);
     picture.fillRect({3 * kSide, 3 * kSide, kSide, kSide}, 0);
     const auto image = std::make_shared<Image>(Texture::fromPixels(picture));
-    image->setX(200);
+    image->setX(kScreenSide / 2.0);
     image->setY(20);
     display->stage().addChild(image);
 
@@ -163,8 +164,8 @@ TEST(GpuPictureParts, ATurnedPictureOfMixedCoverHasNoHoleOrTwiceBlendedPixel) {
         const Pixels shot = app.screenshot();
         int opaque = 0;
         int translucent = 0;
-        for (int y = 0; y < 400; ++y) {
-            for (int x = 0; x < 400; ++x) {
+        for (int y = 0; y < kScreenSide; ++y) {
+            for (int x = 0; x < kScreenSide; ++x) {
                 const auto colour = colourAround(screenToPicture.apply(Point{x + 0.5, y + 0.5}));
                 if (!colour || *colour == 0) continue;
                 const bool isOpaque = *colour == kGreen;

@@ -19,6 +19,8 @@ constexpr std::uint32_t kOpaque = 0xFF000000;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 /// Pixels of the screen, below which a flat middle saves less than its extra draws cost.
 constexpr double kSmallestFlatArea = 256 * 256;
+/// Pixels of the screen, below which the parts of a picture save less than their extra draws cost.
+constexpr double kSmallestPartedArea = 256 * 256;
 /// The side of the squares, in pixels of a picture, that are told apart as transparent, opaque or neither.
 constexpr int kPartSide = 32;
 
@@ -339,7 +341,7 @@ void SdlRenderer::drawQuad(const Quad& quad) {
     const PixelRect& flat = upload.flat;
     const Rect flatArea = placement.matrix.apply(flat.toRect());
     if (flat.isEmpty() || flatArea.width * flatArea.height < kSmallestFlatArea)
-        return drawParts(quad, upload);
+        return drawParts(quad, upload, area.width * area.height);
 
     const bool hidesAll = upload.isOpaque && isSolid(placement);
     SDL_SetTextureBlendMode(upload.texture.get(),
@@ -364,11 +366,11 @@ void SdlRenderer::drawQuad(const Quad& quad) {
 
 // Blending and sampling are most of a frame when the processor does the drawing. Opaque parts need no
 // blending, and transparent ones need nothing at all.
-void SdlRenderer::drawParts(const Quad& quad, const Upload& upload) {
+void SdlRenderer::drawParts(const Quad& quad, const Upload& upload, double screenArea) {
     SDL_Texture* texture = upload.texture.get();
     const SDL_BlendMode blended = premultiplied(quad.placement.blendMode);
     // Unsmoothed, a pixel may fall right between two of the picture's, and parts could choose differently.
-    if (quad.smoothing == Smoothing::none) {
+    if (quad.smoothing == Smoothing::none || screenArea < kSmallestPartedArea) {
         const bool hidesAll = upload.isOpaque && isSolid(quad.placement);
         SDL_SetTextureBlendMode(texture, hidesAll ? SDL_BLENDMODE_NONE : blended);
         const PixelRect whole = quad.pixels->rect();

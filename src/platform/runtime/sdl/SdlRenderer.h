@@ -50,7 +50,7 @@ private:
     void drawBackdrop(const Quad& backdrop, std::span<const Quad> above);
     classic::PixelRect areaHiddenBy(const Quad& quad);
     void drawQuad(const Quad& quad);
-    void drawParts(const Quad& quad, const Upload& upload);
+    void drawParts(const Quad& quad, const Upload& upload, double screenArea);
     void drawAreas(const Quad& quad, std::span<const classic::PixelRect> areas, SDL_Texture* texture,
                    std::uint32_t color);
     void drawMesh(const Quad& quad, const Mesh& mesh, SDL_Texture* texture, std::uint32_t color);
