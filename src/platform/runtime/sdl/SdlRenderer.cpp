@@ -354,14 +354,15 @@ void SdlRenderer::drawQuad(const Quad& quad) {
     drawAreas(quad, {&flat, 1}, nullptr, upload.flatColor);
     const std::array xs{0, flat.x, flat.right(), quad.pixels->width()};
     const std::array ys{0, flat.y, flat.bottom(), quad.pixels->height()};
-    std::vector<PixelRect> cells;
+    std::array<PixelRect, 8> cells;
+    std::size_t count = 0;
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const PixelRect cell{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
-            if (cell != flat) cells.push_back(cell);
+            if (cell != flat) cells.at(count++) = cell;
         }
     }
-    drawAreas(quad, cells, upload.texture.get(), kWhite);
+    drawAreas(quad, {cells.data(), count}, upload.texture.get(), kWhite);
 }
 
 // Blending and sampling are most of a frame when the processor does the drawing. Opaque parts need no
@@ -386,14 +387,15 @@ void SdlRenderer::drawParts(const Quad& quad, const Upload& upload, double scree
 // corner share its vertex exactly, so they meet without a seam.
 void SdlRenderer::drawAreas(const Quad& quad, std::span<const PixelRect> areas, SDL_Texture* texture,
                             std::uint32_t color) {
-    Mesh mesh;
+    _areas.corners.clear();
+    _areas.triangles.clear();
     for (const PixelRect& area : areas) {
-        const int first = static_cast<int>(mesh.corners.size());
+        const int first = static_cast<int>(_areas.corners.size());
         const std::array ends = endsOf(area);
-        mesh.corners.insert(mesh.corners.end(), ends.begin(), ends.end());
-        for (const int index : {0, 1, 2, 0, 2, 3}) mesh.triangles.push_back(first + index);
+        _areas.corners.insert(_areas.corners.end(), ends.begin(), ends.end());
+        for (const int index : {0, 1, 2, 0, 2, 3}) _areas.triangles.push_back(first + index);
     }
-    drawMesh(quad, mesh, texture, color);
+    drawMesh(quad, _areas, texture, color);
 }
 
 void SdlRenderer::drawMesh(const Quad& quad, const Mesh& mesh, SDL_Texture* texture, std::uint32_t color) {
@@ -402,16 +404,15 @@ void SdlRenderer::drawMesh(const Quad& quad, const Mesh& mesh, SDL_Texture* text
         return static_cast<Uint8>(std::lround(quad.placement.alpha * (color >> shift & 0xFF)));
     };
     const SDL_Color faded{channel(16), channel(8), channel(0), channel(24)};
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(mesh.corners.size());
+    _vertices.clear();
     for (const Point& corner : mesh.corners) {
         const Point point = quad.placement.matrix.apply(corner);
-        vertices.push_back({{static_cast<float>(point.x), static_cast<float>(point.y)},
-                            faded,
-                            {static_cast<float>(corner.x / quad.pixels->width()),
-                             static_cast<float>(corner.y / quad.pixels->height())}});
+        _vertices.push_back({{static_cast<float>(point.x), static_cast<float>(point.y)},
+                             faded,
+                             {static_cast<float>(corner.x / quad.pixels->width()),
+                              static_cast<float>(corner.y / quad.pixels->height())}});
     }
-    SDL_RenderGeometry(_renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
+    SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), static_cast<int>(_vertices.size()),
                        mesh.triangles.data(), static_cast<int>(mesh.triangles.size()));
 }
 

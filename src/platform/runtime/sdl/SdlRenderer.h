@@ -65,6 +65,9 @@ private:
     SdlHandle<SDL_Texture> _overlay;
     /// Where the picture is drawn first when the window has another size.
     SdlHandle<SDL_Texture> _canvas;
+    /// Kept from one draw to the next, so that a steady frame allocates nothing.
+    Mesh _areas;
+    std::vector<SDL_Vertex> _vertices;
 };
 
 }  // namespace platform
