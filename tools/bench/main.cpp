@@ -37,6 +37,9 @@ void reportStartUp(Report& report) {
 
 void reportLevels(Report& report) {
     if (!report.wants("walks") && !report.wants("frame") && !report.wants("build")) return;
+    // The first play on a machine compiles the drawing's programs into the disk cache, which a player waits
+    // for once and not in every frame; the figures are those of the plays after it.
+    Measurement(surveyLevels).take();
     const LevelSurvey survey = Measurement(surveyLevels).take();
     const auto worst = [&](auto cost) { return std::ranges::max(survey, {}, cost); };
 
