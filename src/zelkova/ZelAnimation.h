@@ -87,8 +87,12 @@ private:
         std::vector<double> offsetY;
     };
 
-    void bakeFrame(const platform::classic::MovieClip& clip, const ZelPoint& scale);
+    void bakeFrame(const platform::classic::MovieClip& clip, const ZelPoint& scale,
+                   platform::classic::Pixels& canvas);
     void addFrame(const platform::classic::Pixels& pixels, double x, double y);
+    /// Packs the frame while the bake goes on.
+    void addFrame(platform::classic::Pixels&& pixels, double x, double y);
+    void addFrame(std::shared_ptr<platform::gpu::Texture> texture, double x, double y);
     void setFrameRectangles();
     void makeMovieClip();
     void finishBake(const std::string& className, const ZelPoint& textureScale);

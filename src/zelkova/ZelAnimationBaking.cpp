@@ -84,8 +84,9 @@ void ZelAnimation::makeFromMovieClip(platform::classic::MovieClip& clip, bool fi
     textureScale.x = GetOptimalScale(bounds.width * displayScale.x + INDENT_FOR_FILTER_DOUBLED);
     textureScale.y = GetOptimalScale(bounds.height * displayScale.y + INDENT_FOR_FILTER_DOUBLED);
 
+    Pixels canvas;
     for (int count = 0; count < clip.totalFrames(); ++count) {
-        bakeFrame(clip, displayScale.copy().multiplyPoint(textureScale));
+        bakeFrame(clip, displayScale.copy().multiplyPoint(textureScale), canvas);
         clip.gotoAndStop(clip.currentFrame() % clip.totalFrames() + 1);
         childNextFrame(clip);
     }
@@ -103,7 +104,7 @@ void ZelAnimation::makeFromBitmap(const Pixels& bitmap, double scaleX, double sc
     Pixels scaled(platform::toInt32(bitmap.width() * scaleX * textureScale.x + kRoundingSlack),
                   platform::toInt32(bitmap.height() * scaleY * textureScale.y + kRoundingSlack));
     scaled.draw(bitmap, Matrix::scaling(scaleX * textureScale.x, scaleY * textureScale.y));
-    addFrame(scaled, 0, 0);
+    addFrame(std::move(scaled), 0, 0);
     finishBake("Bitmap", textureScale);
 }
 
@@ -128,24 +129,37 @@ void ZelAnimation::makeFromFrames(const std::vector<Pixels>& bitmaps, double ori
     if (totalFrames > 0) makeMovieClip();
 }
 
-void ZelAnimation::bakeFrame(const platform::classic::MovieClip& clip, const ZelPoint& scale) {
+// The canvas is blank between frames. Most frames of a clip have one size, and then it is kept, and only
+// what the last frame inked is cleared.
+void ZelAnimation::bakeFrame(const platform::classic::MovieClip& clip, const ZelPoint& scale,
+                             Pixels& canvas) {
     const platform::Rect bounds = clip.bounds();
     const double left = ZelMath::floor(bounds.x * scale.x) - INDENT_FOR_FILTER;
     const double top = ZelMath::floor(bounds.y * scale.y) - INDENT_FOR_FILTER;
-    Pixels work(ZelMath::ceil(bounds.width * scale.x) + INDENT_FOR_FILTER_DOUBLED,
-                ZelMath::ceil(bounds.height * scale.y) + INDENT_FOR_FILTER_DOUBLED);
-    work.draw(clip, Matrix::scaling(scale.x, scale.y).then(Matrix::translation(-left, -top)));
+    const int width = ZelMath::ceil(bounds.width * scale.x) + INDENT_FOR_FILTER_DOUBLED;
+    const int height = ZelMath::ceil(bounds.height * scale.y) + INDENT_FOR_FILTER_DOUBLED;
+    if (canvas.width() != width || canvas.height() != height) canvas = Pixels(width, height);
+    canvas.draw(clip, Matrix::scaling(scale.x, scale.y).then(Matrix::translation(-left, -top)));
 
     // One clear pixel stays all round, so that the edges are soft when the texture is turned or scaled.
-    const PixelRect ink = work.alphaBounds();
+    const PixelRect ink = canvas.alphaBounds();
     const PixelRect kept{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};
-    addFrame(work.cropped(kept), left + kept.x, top + kept.y);
+    addFrame(canvas.cropped(kept), left + kept.x, top + kept.y);
+    canvas.fillRect(ink, 0);
 }
 
 void ZelAnimation::addFrame(const Pixels& pixels, double x, double y) {
-    width = std::max(width, pixels.width());
-    height = std::max(height, pixels.height());
-    _frames->textures.push_back(platform::gpu::Texture::fromPixels(pixels));
+    addFrame(platform::gpu::Texture::fromPixels(pixels), x, y);
+}
+
+void ZelAnimation::addFrame(Pixels&& pixels, double x, double y) {
+    addFrame(platform::gpu::Texture::fromPixels(std::move(pixels)), x, y);
+}
+
+void ZelAnimation::addFrame(std::shared_ptr<platform::gpu::Texture> texture, double x, double y) {
+    width = std::max(width, texture->width());
+    height = std::max(height, texture->height());
+    _frames->textures.push_back(std::move(texture));
     _frames->offsetX.push_back(x);
     _frames->offsetY.push_back(y);
     ++totalFrames;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -15,16 +16,27 @@ namespace platform::gpu {
 /// a few dozen; only those, and the ones that were shown last, are also held as pixels and on the device.
 class PackedPixels : public std::enable_shared_from_this<PackedPixels> {
 public:
+    /// Packs them at once.
     explicit PackedPixels(const classic::Pixels& pixels);
+    /// Packs them on a thread of the run's own while the caller goes on baking. The caller waits only when
+    /// it is a few megabytes ahead.
+    static std::shared_ptr<PackedPixels> packLater(classic::Pixels pixels);
 
-    /// The same object for as long as anyone else holds it.
+    /// The same object for as long as anyone else holds it. It waits for the packing to end.
     std::shared_ptr<const classic::Pixels> unpacked();
 
 private:
+    class Packer;
+
+    explicit PackedPixels(Size size) : _size(size) {}
+    static std::vector<char> pack(const classic::Pixels& pixels);
     static void dropSparePixels();
 
     Size _size;
     std::vector<char> _bytes;
+    /// Valid until a packing on the worker has been waited for; the worker writes `_bytes` before it is
+    /// ready.
+    std::future<void> _packing;
     std::shared_ptr<const classic::Pixels> _unpacked;
 };
 

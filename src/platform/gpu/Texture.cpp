@@ -12,6 +12,13 @@ std::shared_ptr<Texture> Texture::fromPixels(const classic::Pixels& pixels) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::fromPixels(classic::Pixels&& pixels) {
+    auto texture = std::make_shared<Texture>();
+    texture->_size = {pixels.width(), pixels.height()};
+    texture->_pixels = PackedPixels::packLater(std::move(pixels));
+    return texture;
+}
+
 std::shared_ptr<const classic::Pixels> Texture::pixels() const {
     return _pixels ? _pixels->unpacked() : nullptr;
 }

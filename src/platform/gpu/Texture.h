@@ -18,6 +18,8 @@ class PackedPixels;
 class Texture {
 public:
     static std::shared_ptr<Texture> fromPixels(const classic::Pixels& pixels);
+    /// Packs the pixels on another thread meanwhile, which is what a bake of many frames wants.
+    static std::shared_ptr<Texture> fromPixels(classic::Pixels&& pixels);
 
     /// The size of the pixels, whatever the frame.
     int width() const { return _size.width; }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -97,6 +98,27 @@ TEST_F(GpuRendering, ALongAnimationHoldsFewFramesUnpackedAndGetsThemBack) {
     EXPECT_FALSE(shownAllAlong.expired());
     clip.setCurrentFrame(0);
     EXPECT_EQ(_app.screenshot().pixel(50, 50), kRed);
+}
+
+// Pictures that a bake hands over are packed on another thread; a run may end with some still waiting.
+TEST(GpuPacking, PicturesPackedMeanwhileComeBackWholeAndARunMayEndBeforeThey) {
+    std::vector<Pixels> pictures;
+    std::uint32_t noise = 1;
+    for (int index = 0; index < 12; ++index) {
+        Pixels& picture = pictures.emplace_back(700 + index, 500);
+        for (std::uint32_t& pixel : picture.data()) pixel = (noise = noise * 1664525 + 1013904223) >> 8 << 8;
+    }
+    std::vector<std::shared_ptr<Texture>> textures;
+    {
+        const support::TestRun run;
+        for (const Pixels& picture : pictures) textures.push_back(Texture::fromPixels(Pixels(picture)));
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            ASSERT_TRUE(std::ranges::equal(textures[index]->pixels()->data(), pictures[index].data()))
+                << index;
+        }
+        for (const Pixels& picture : pictures) textures.push_back(Texture::fromPixels(Pixels(picture)));
+    }
+    EXPECT_EQ(textures.back()->width(), 711);
 }
 
 TEST(GpuFlatPictures, AWideFlatMiddleLeavesNoSeamOrHole) {
