@@ -1,6 +1,7 @@
 #include "platform/gpu/PackedPixels.h"
 
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -48,11 +49,12 @@ public:
     void add(std::shared_ptr<PackedPixels> target, classic::Pixels pixels) {
         std::promise<void> packed;
         target->_packing = packed.get_future();
+        Bytes room = roomFor(pixels);
         const std::size_t bytes = pixels.data().size_bytes();
         std::unique_lock lock(_mutex);
         _changed.wait(lock, [&] { return _bytesAhead == 0 || _bytesAhead + bytes <= kMostBytesAhead; });
         _bytesAhead += bytes;
-        _jobs.push_back({std::move(target), std::move(pixels), std::move(packed)});
+        _jobs.push_back({std::move(target), std::move(pixels), std::move(room), std::move(packed)});
         lock.unlock();
         _changed.notify_all();
     }
@@ -61,6 +63,7 @@ private:
     struct Job {
         std::shared_ptr<PackedPixels> target;
         classic::Pixels pixels;
+        Bytes room;
         std::promise<void> packed;
     };
 
@@ -73,7 +76,7 @@ private:
             _jobs.pop_front();
             lock.unlock();
             try {
-                job.target->_bytes = pack(job.pixels);
+                job.target->pack(job.pixels, std::move(job.room));
                 job.packed.set_value();
             } catch (...) {
                 job.packed.set_exception(std::current_exception());
@@ -94,8 +97,9 @@ private:
     std::thread _thread;  // last, so that it starts after the rest is made
 };
 
-PackedPixels::PackedPixels(const classic::Pixels& pixels)
-    : _size{pixels.width(), pixels.height()}, _bytes(pack(pixels)) {}
+PackedPixels::PackedPixels(const classic::Pixels& pixels) : _size{pixels.width(), pixels.height()} {
+    pack(pixels, roomFor(pixels));
+}
 
 std::shared_ptr<PackedPixels> PackedPixels::packLater(classic::Pixels pixels) {
     std::shared_ptr<PackedPixels> packed(new PackedPixels(Size{pixels.width(), pixels.height()}));
@@ -103,14 +107,30 @@ std::shared_ptr<PackedPixels> PackedPixels::packLater(classic::Pixels pixels) {
     return packed;
 }
 
-std::vector<char> PackedPixels::pack(const classic::Pixels& pixels) {
+void PackedPixels::FreeBytes::operator()(char* bytes) const {
+    std::free(bytes);
+}
+
+// The room is taken on the caller's thread, and shrunk in place, so that the packed bytes lie with the rest
+// of the program's memory. Pieces spread over a packer's own arena of the heap would be harder to give back.
+PackedPixels::Bytes PackedPixels::roomFor(const classic::Pixels& pixels) {
     const int byteCount = static_cast<int>(pixels.data().size_bytes());
-    if (byteCount == 0) return {};
-    const int room = LZ4_compressBound(byteCount);
-    const auto packed = std::make_unique_for_overwrite<char[]>(room);
-    const int packedCount = LZ4_compress_default(reinterpret_cast<const char*>(pixels.data().data()),
-                                                 packed.get(), byteCount, room);
-    return {packed.get(), packed.get() + packedCount};
+    if (byteCount == 0) return nullptr;
+    Bytes room(static_cast<char*>(std::malloc(LZ4_compressBound(byteCount))));
+    if (!room) throw std::bad_alloc();
+    return room;
+}
+
+void PackedPixels::pack(const classic::Pixels& pixels, Bytes room) {
+    const int byteCount = static_cast<int>(pixels.data().size_bytes());
+    if (byteCount == 0) return;
+    _byteCount = LZ4_compress_default(reinterpret_cast<const char*>(pixels.data().data()), room.get(),
+                                      byteCount, LZ4_compressBound(byteCount));
+    if (auto* shrunk = static_cast<char*>(std::realloc(room.get(), _byteCount))) {
+        static_cast<void>(room.release());
+        room.reset(shrunk);
+    }
+    _bytes = std::move(room);
 }
 
 std::shared_ptr<const classic::Pixels> PackedPixels::unpacked() {
@@ -118,9 +138,9 @@ std::shared_ptr<const classic::Pixels> PackedPixels::unpacked() {
     if (_packing.valid()) _packing.get();
     dropSparePixels();
     const auto pixels = std::make_shared<classic::Pixels>(_size.width, _size.height);
-    if (!_bytes.empty()) {
-        LZ4_decompress_safe(_bytes.data(), reinterpret_cast<char*>(pixels->data().data()),
-                            static_cast<int>(_bytes.size()), static_cast<int>(pixels->data().size_bytes()));
+    if (_bytes) {
+        LZ4_decompress_safe(_bytes.get(), reinterpret_cast<char*>(pixels->data().data()), _byteCount,
+                            static_cast<int>(pixels->data().size_bytes()));
     }
     _unpacked = pixels;
     unpackedPictures().push_front(weak_from_this());

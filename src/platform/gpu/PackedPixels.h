@@ -2,7 +2,6 @@
 
 #include <future>
 #include <memory>
-#include <vector>
 
 #include "platform/runtime/Geometry.h"
 
@@ -28,12 +27,20 @@ public:
 private:
     class Packer;
 
+    struct FreeBytes {
+        void operator()(char* bytes) const;
+    };
+    using Bytes = std::unique_ptr<char[], FreeBytes>;
+
     explicit PackedPixels(Size size) : _size(size) {}
-    static std::vector<char> pack(const classic::Pixels& pixels);
+    static Bytes roomFor(const classic::Pixels& pixels);
+    /// Packs into the room and gives back what is left of it.
+    void pack(const classic::Pixels& pixels, Bytes room);
     static void dropSparePixels();
 
     Size _size;
-    std::vector<char> _bytes;
+    Bytes _bytes;
+    int _byteCount = 0;
     /// Valid until a packing on the worker has been waited for; the worker writes `_bytes` before it is
     /// ready.
     std::future<void> _packing;
