@@ -7,6 +7,8 @@
 #include <link.h>
 #include <sys/mman.h>
 
+#include "platform/runtime/SystemFacts.h"
+
 namespace platform {
 namespace {
 
@@ -55,6 +57,8 @@ LoadedCode::LoadedCode(std::string_view bytes, const char* entryName)
 
 LoadedCode::~LoadedCode() {
     dlclose(_handle);
+    // What the module made is gone with it.
+    returnFreedMemory();
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -50,6 +51,10 @@ std::size_t memoryInUse() {
     std::size_t residentPages = 0;
     std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
     return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+void returnFreedMemory() {
+    malloc_trim(0);
 }
 
 }  // namespace platform

@@ -26,5 +26,8 @@ SystemFacts systemFacts();
 
 /// The bytes of memory that the program occupies.
 std::size_t memoryInUse();
+/// Gives the system back the pages that freed memory left whole. The allocator keeps them otherwise, and
+/// then each teardown of many objects leaves the program a little larger. It takes a millisecond or two.
+void returnFreedMemory();
 
 }  // namespace platform
