@@ -13,6 +13,7 @@
 namespace platform::classic {
 class MovieClip;
 class Pixels;
+struct PixelRect;
 }  // namespace platform::classic
 
 namespace zelkova {
@@ -88,7 +89,7 @@ private:
     };
 
     void bakeFrame(const platform::classic::MovieClip& clip, const ZelPoint& scale,
-                   platform::classic::Pixels& canvas);
+                   platform::classic::Pixels& canvas, platform::classic::PixelRect& inked);
     void addFrame(const platform::classic::Pixels& pixels, double x, double y);
     /// Packs the frame while the bake goes on.
     void addFrame(platform::classic::Pixels&& pixels, double x, double y);

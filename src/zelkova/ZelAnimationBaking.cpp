@@ -85,8 +85,9 @@ void ZelAnimation::makeFromMovieClip(platform::classic::MovieClip& clip, bool fi
     textureScale.y = GetOptimalScale(bounds.height * displayScale.y + INDENT_FOR_FILTER_DOUBLED);
 
     Pixels canvas;
+    PixelRect inked;
     for (int count = 0; count < clip.totalFrames(); ++count) {
-        bakeFrame(clip, displayScale.copy().multiplyPoint(textureScale), canvas);
+        bakeFrame(clip, displayScale.copy().multiplyPoint(textureScale), canvas, inked);
         clip.gotoAndStop(clip.currentFrame() % clip.totalFrames() + 1);
         childNextFrame(clip);
     }
@@ -129,23 +130,26 @@ void ZelAnimation::makeFromFrames(const std::vector<Pixels>& bitmaps, double ori
     if (totalFrames > 0) makeMovieClip();
 }
 
-// The canvas is blank between frames. Most frames of a clip have one size, and then it is kept, and only
-// what the last frame inked is cleared.
-void ZelAnimation::bakeFrame(const platform::classic::MovieClip& clip, const ZelPoint& scale,
-                             Pixels& canvas) {
+// Most frames of a clip have one size. Then the canvas is kept from one to the next, and only what the
+// frame before inked is cleared.
+void ZelAnimation::bakeFrame(const platform::classic::MovieClip& clip, const ZelPoint& scale, Pixels& canvas,
+                             PixelRect& inked) {
     const platform::Rect bounds = clip.bounds();
     const double left = ZelMath::floor(bounds.x * scale.x) - INDENT_FOR_FILTER;
     const double top = ZelMath::floor(bounds.y * scale.y) - INDENT_FOR_FILTER;
     const int width = ZelMath::ceil(bounds.width * scale.x) + INDENT_FOR_FILTER_DOUBLED;
     const int height = ZelMath::ceil(bounds.height * scale.y) + INDENT_FOR_FILTER_DOUBLED;
-    if (canvas.width() != width || canvas.height() != height) canvas = Pixels(width, height);
+    if (canvas.width() == width && canvas.height() == height) {
+        canvas.fillRect(inked, 0);
+    } else {
+        canvas = Pixels(width, height);
+    }
     canvas.draw(clip, Matrix::scaling(scale.x, scale.y).then(Matrix::translation(-left, -top)));
 
     // One clear pixel stays all round, so that the edges are soft when the texture is turned or scaled.
-    const PixelRect ink = canvas.alphaBounds();
-    const PixelRect kept{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};
+    inked = canvas.alphaBounds();
+    const PixelRect kept{inked.x - 1, inked.y - 1, inked.width + 2, inked.height + 2};
     addFrame(canvas.cropped(kept), left + kept.x, top + kept.y);
-    canvas.fillRect(ink, 0);
 }
 
 void ZelAnimation::addFrame(const Pixels& pixels, double x, double y) {
