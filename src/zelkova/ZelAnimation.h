@@ -90,9 +90,6 @@ private:
 
     void bakeFrame(const platform::classic::MovieClip& clip, const ZelPoint& scale,
                    platform::classic::Pixels& canvas, platform::classic::PixelRect& inked);
-    void addFrame(const platform::classic::Pixels& pixels, double x, double y);
-    /// Packs the frame while the bake goes on.
-    void addFrame(platform::classic::Pixels&& pixels, double x, double y);
     void addFrame(std::shared_ptr<platform::gpu::Texture> texture, double x, double y);
     void setFrameRectangles();
     void makeMovieClip();

@@ -16,6 +16,7 @@ namespace {
 using platform::Matrix;
 using platform::classic::PixelRect;
 using platform::classic::Pixels;
+using platform::gpu::Texture;
 
 constexpr double kDesignWidth = 640;
 constexpr double kSmallTextureSide = 200;  // pixels; a side below it keeps its resolution
@@ -105,7 +106,7 @@ void ZelAnimation::makeFromBitmap(const Pixels& bitmap, double scaleX, double sc
     Pixels scaled(platform::toInt32(bitmap.width() * scaleX * textureScale.x + kRoundingSlack),
                   platform::toInt32(bitmap.height() * scaleY * textureScale.y + kRoundingSlack));
     scaled.draw(bitmap, Matrix::scaling(scaleX * textureScale.x, scaleY * textureScale.y));
-    addFrame(std::move(scaled), 0, 0);
+    addFrame(Texture::fromPixels(std::move(scaled)), 0, 0);
     finishBake("Bitmap", textureScale);
 }
 
@@ -125,7 +126,7 @@ void ZelAnimation::makeFromGraphic(const platform::EmbeddedFile& picture, int fr
 }
 
 void ZelAnimation::makeFromFrames(const std::vector<Pixels>& bitmaps, double originX, double originY) {
-    for (const Pixels& bitmap : bitmaps) addFrame(bitmap, originX, originY);
+    for (const Pixels& bitmap : bitmaps) addFrame(Texture::fromPixels(bitmap), originX, originY);
     setFrameRectangles();
     if (totalFrames > 0) makeMovieClip();
 }
@@ -149,15 +150,8 @@ void ZelAnimation::bakeFrame(const platform::classic::MovieClip& clip, const Zel
     // One clear pixel stays all round, so that the edges are soft when the texture is turned or scaled.
     inked = canvas.alphaBounds();
     const PixelRect kept{inked.x - 1, inked.y - 1, inked.width + 2, inked.height + 2};
-    addFrame(canvas.cropped(kept), left + kept.x, top + kept.y);
-}
-
-void ZelAnimation::addFrame(const Pixels& pixels, double x, double y) {
-    addFrame(platform::gpu::Texture::fromPixels(pixels), x, y);
-}
-
-void ZelAnimation::addFrame(Pixels&& pixels, double x, double y) {
-    addFrame(platform::gpu::Texture::fromPixels(std::move(pixels)), x, y);
+    // Handed over whole, the frame is packed while the next is drawn.
+    addFrame(Texture::fromPixels(canvas.cropped(kept)), left + kept.x, top + kept.y);
 }
 
 void ZelAnimation::addFrame(std::shared_ptr<platform::gpu::Texture> texture, double x, double y) {

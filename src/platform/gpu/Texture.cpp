@@ -6,16 +6,18 @@
 namespace platform::gpu {
 
 std::shared_ptr<Texture> Texture::fromPixels(const classic::Pixels& pixels) {
-    auto texture = std::make_shared<Texture>();
-    texture->_size = {pixels.width(), pixels.height()};
-    texture->_pixels = std::make_shared<PackedPixels>(pixels);
-    return texture;
+    return holding({pixels.width(), pixels.height()}, std::make_shared<PackedPixels>(pixels));
 }
 
 std::shared_ptr<Texture> Texture::fromPixels(classic::Pixels&& pixels) {
+    const Size size{pixels.width(), pixels.height()};
+    return holding(size, PackedPixels::packLater(std::move(pixels)));
+}
+
+std::shared_ptr<Texture> Texture::holding(Size size, std::shared_ptr<PackedPixels> pixels) {
     auto texture = std::make_shared<Texture>();
-    texture->_size = {pixels.width(), pixels.height()};
-    texture->_pixels = PackedPixels::packLater(std::move(pixels));
+    texture->_size = size;
+    texture->_pixels = std::move(pixels);
     return texture;
 }
 

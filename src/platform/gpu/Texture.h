@@ -36,6 +36,8 @@ public:
     void dispose() { _pixels.reset(); }
 
 private:
+    static std::shared_ptr<Texture> holding(Size size, std::shared_ptr<PackedPixels> pixels);
+
     std::shared_ptr<PackedPixels> _pixels;
     Size _size;
     std::optional<Rect> _frame;
