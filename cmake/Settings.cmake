@@ -23,10 +23,10 @@ if(MIRELOP_STRICT)
     add_compile_options(-Werror)
 endif()
 
-# One unique symbol is enough for dlclose to keep a module loaded, statics and all. The flag that turns
-# them off travels in a file, because clang-tidy and clangd refuse it on the command line.
+# One unique symbol is enough for dlclose to keep a module loaded, statics and all. Clang has no such
+# symbols and refuses the flag, so the lint reads the compile commands without it.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    add_compile_options(-specs=${CMAKE_CURRENT_LIST_DIR}/no-unique-symbols.gcc)
+    add_compile_options(-fno-gnu-unique)
 endif()
 
 if(MIRELOP_SANITIZE)
