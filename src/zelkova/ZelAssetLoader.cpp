@@ -1,6 +1,9 @@
 #include "zelkova/ZelAssetLoader.h"
 
 #include <stdexcept>
+#include <utility>
+
+#include "zelkova/ZelAnimation.h"
 
 namespace zelkova {
 namespace {
@@ -10,7 +13,8 @@ constexpr std::chrono::milliseconds kPauseBetweenSteps{300};
 }  // namespace
 
 ZelAssetLoader::ZelAssetLoader()
-    : _pause(kPauseBetweenSteps, platform::Timer::Mode::once, [this] { step(); }) {}
+    : _pause(kPauseBetweenSteps, platform::Timer::Mode::once, [this] { step(); }),
+      _ahead(platform::Duration{0}, platform::Timer::Mode::once, [this] { bakeAhead(); }) {}
 
 void ZelAssetLoader::addClip(const platform::classic::SymbolLibrary& library, std::string_view symbol,
                              const Key& key) {
@@ -71,6 +75,8 @@ void ZelAssetLoader::start() {
 
 void ZelAssetLoader::destroy() {
     _pause.stop();
+    _ahead.stop();
+    _bakedAhead.clear();
     _run.reset();
     _entries.clear();
     _atlases.clear();
@@ -88,10 +94,12 @@ void ZelAssetLoader::setCountPerStep(int count) {
 void ZelAssetLoader::add(const std::string& key, Entry entry) {
     _entries.set(key, std::move(entry));
     _queue.push_back(key);
+    _bakedAhead.clear();
 }
 
 // The dispatch comes last on each path, since a listener may free the loader.
 void ZelAssetLoader::step() {
+    _ahead.stop();
     processBatch();
     if (_position == _queue.size()) {
         _queue.clear();
@@ -99,14 +107,19 @@ void ZelAssetLoader::step() {
         eventComplete.dispatch(*this);
     } else {
         _pause.start();
+        _ahead.start();
         eventProcess.dispatch(*this, static_cast<double>(_position) / static_cast<double>(_queue.size()));
     }
 }
 
 void ZelAssetLoader::processBatch() {
     const std::size_t end = std::min(_position + _countPerStep, _queue.size());
+    std::vector<std::shared_ptr<ZelAnimation>> bakedAhead = std::exchange(_bakedAhead, {});
+    bakedAhead.resize(end - _position);
     try {
-        for (; _position < end; ++_position) process(_queue[_position], *_entries.get(_queue[_position]));
+        for (std::size_t place = 0; _position < end; ++_position, ++place) {
+            process(_queue[_position], *_entries.get(_queue[_position]), std::move(bakedAhead[place]));
+        }
     } catch (...) {
         _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(_position));
         _run.reset();
@@ -114,14 +127,12 @@ void ZelAssetLoader::processBatch() {
     }
 }
 
-void ZelAssetLoader::process(const std::string& key, const Entry& entry) {
-    auto animation = std::make_shared<ZelAnimation>(key);
+void ZelAssetLoader::process(const std::string& key, const Entry& entry,
+                             std::shared_ptr<ZelAnimation> bakedAhead) {
+    std::shared_ptr<ZelAnimation> animation;
     switch (entry.kind) {
-        case DATA_CLIP: animation->makeFromMovieClip(*entry.library->create(entry.symbol)); break;
-        case DATA_GRAPHIC:
-            animation->makeFromGraphic(entry.graphicClass, entry.frameWidth, entry.frameHeight, entry.originX,
-                                       entry.originY);
-            break;
+        case DATA_CLIP:
+        case DATA_GRAPHIC: animation = bakedAhead ? std::move(bakedAhead) : baked(key, entry); break;
         case DATA_ATLAS:
             if (!_atlases.containsKey(key)) {
                 _atlases.set(key, std::make_shared<ZelAtlas>(entry.graphicClass, entry.xmlData));
@@ -133,6 +144,36 @@ void ZelAssetLoader::process(const std::string& key, const Entry& entry) {
             break;
     }
     ZelAnimation::toCache(std::move(animation));
+}
+
+std::shared_ptr<ZelAnimation> ZelAssetLoader::baked(const std::string& key, const Entry& entry) {
+    auto animation = std::make_shared<ZelAnimation>(key);
+    if (entry.kind == DATA_CLIP) {
+        animation->makeFromMovieClip(*entry.library->create(entry.symbol));
+    } else {
+        animation->makeFromGraphic(entry.graphicClass, entry.frameWidth, entry.frameHeight, entry.originX,
+                                   entry.originY);
+    }
+    return animation;
+}
+
+// Atlases are left to their step, since the graphics cut from them need the loader's own. An entry that
+// fails is baked again by its step, which throws in its turn.
+void ZelAssetLoader::bakeAhead() {
+    const std::size_t position = _position + _bakedAhead.size();
+    if (position >= std::min(_position + _countPerStep, _queue.size())) return;
+    const std::string key = _queue[position];
+    const Entry entry = *_entries.get(key);
+    std::shared_ptr<ZelAnimation> animation;
+    if (entry.kind == DATA_CLIP || entry.kind == DATA_GRAPHIC) {
+        try {
+            animation = baked(key, entry);
+        } catch (const std::exception&) {
+            animation.reset();
+        }
+    }
+    _bakedAhead.push_back(std::move(animation));
+    _ahead.start();
 }
 
 const ZelAtlas& ZelAssetLoader::atlasAt(const std::string& key) const {

@@ -12,8 +12,13 @@ namespace zelkova {
 /// Bakes a queue of symbols and pictures into the animation cache, a few at a step, and pauses between
 /// the steps so that a loading screen can show the progress. Its listeners may destroy or free it.
 ///
+/// During a pause it bakes the symbols and pictures of the next step, one between two frames, and keeps
+/// them until that step caches them: the loading screen keeps its frames, and the pauses cost no time.
+///
 /// A key that is left out is the symbol's name or the file's path. Adding a key again replaces its entry
 /// and queues it once more.
+class ZelAnimation;
+
 class ZelAssetLoader {
 public:
     using Key = std::optional<std::string>;
@@ -69,7 +74,9 @@ private:
     void add(const std::string& key, Entry entry);
     void step();
     void processBatch();
-    void process(const std::string& key, const Entry& entry);
+    void process(const std::string& key, const Entry& entry, std::shared_ptr<ZelAnimation> bakedAhead);
+    static std::shared_ptr<ZelAnimation> baked(const std::string& key, const Entry& entry);
+    void bakeAhead();
     const ZelAtlas& atlasAt(const std::string& key) const;
 
     ZelStorage<std::optional<Entry>> _entries;
@@ -80,6 +87,9 @@ private:
     /// Set during a run. It tells a caller up the stack whether a listener has ended the loader.
     std::shared_ptr<std::monostate> _run;
     platform::Timer _pause;
+    /// Of the next step, by their place in it; null where an entry is not baked ahead or failed.
+    std::vector<std::shared_ptr<ZelAnimation>> _bakedAhead;
+    platform::Timer _ahead;
 };
 
 }  // namespace zelkova

@@ -157,6 +157,20 @@ TEST_F(AssetLoader, BakesABatchEvery300MillisecondsAndAnswersAnyOtherStartAtOnce
     EXPECT_EQ(ZelAnimation::fromCache("9")->name, "9");
 }
 
+TEST_F(AssetLoader, CachesWhatAPauseBakedOnlyAtItsStepAndNeverForAnEntryReplacedSince) {
+    queue(4);
+    loader->setCountPerStep(2);
+    loader->start();
+    run.runFor(100ms);
+    EXPECT_THROW(ZelAnimation::fromCache("2"), std::out_of_range);
+    loader->addClip(art, "Slider", "3");
+    run.runFor(201ms);
+    EXPECT_EQ(ZelAnimation::fromCache("2")->frames().size(), 1);
+    EXPECT_EQ(ZelAnimation::fromCache("3")->frames().size(), 5);
+    run.runFor(300ms);
+    EXPECT_THAT(events, ElementsAre("start", "0.5", "0.8", "complete"));
+}
+
 TEST_F(AssetLoader, IsIdleAfterAFailedStepAndDoesNotReportWhatItNeverBaked) {
     loader->addGraphicFromAtlas("missing", "walk");
     queue(1);
