@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/classic/Painter.h"
+#include "platform/runtime/Parallel.h"
 #include "platform/runtime/Text.h"
 
 namespace platform::classic {
@@ -96,23 +97,36 @@ Axis downOf(const Slices& slices, const Figure& drawing, Extent size) {
 }
 
 // Tiles differ by a pixel at most, so however many there are, no more than sixteen cells are rasterised.
+// They share only the drawing, which painting reads and never changes, so each may have a thread.
 void paintCells(Painter& painter, const Figure& drawing, const std::vector<Strip>& columns,
                 const std::vector<Strip>& rows) {
     using Key = decltype(Strip().key());
-    std::map<std::pair<Key, Key>, Pixels> cells;
+    struct Cell {
+        Matrix transform;
+        Pixels pixels;
+    };
+    std::map<std::pair<Key, Key>, Cell> cells;
+    std::vector<Cell*> unpainted;
+    std::vector<std::pair<PixelRect, const Pixels*>> placed;
     for (const Strip& row : rows) {
         for (const Strip& column : columns) {
             const PixelRect area{column.begin, row.begin, column.length, row.length};
             if (area.intersected(painter.area()).isEmpty()) continue;
-            const auto [cell, isNew] = cells.try_emplace({column.key(), row.key()}, area.width, area.height);
+            const auto [cell, isNew] = cells.try_emplace({column.key(), row.key()});
             if (isNew) {
-                Painter cellPainter(cell->second);
-                cellPainter.setTransform({column.scale, 0, 0, row.scale, column.shift, row.shift});
-                cellPainter.paint(drawing);
+                cell->second = {{column.scale, 0, 0, row.scale, column.shift, row.shift},
+                                Pixels(area.width, area.height)};
+                unpainted.push_back(&cell->second);
             }
-            painter.paintAt(cell->second, area.x, area.y);
+            placed.emplace_back(area, &cell->second.pixels);
         }
     }
+    forEachInParallel(unpainted.size(), [&](std::size_t index) {
+        Painter cellPainter(unpainted[index]->pixels);
+        cellPainter.setTransform(unpainted[index]->transform);
+        cellPainter.paint(drawing);
+    });
+    for (const auto& [area, pixels] : placed) painter.paintAt(*pixels, area.x, area.y);
 }
 
 /// The share of its size at which an image is small enough to be made; 1 if it is already.
