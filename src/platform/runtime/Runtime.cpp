@@ -4,6 +4,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/runtime/SystemFacts.h"
+
 namespace platform {
 namespace {
 
@@ -22,6 +24,7 @@ void printUncaught(const std::exception& error) {
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _loop(_options.clock) {
     if (currentRuntime != nullptr) throw std::logic_error("A run is already under way.");
     currentRuntime = this;
+    mapLargeBlocksApart();
     _rootDomain.setErrorHandler(_options.onUncaughtError ? _options.onUncaughtError : printUncaught);
 }
 

@@ -19,6 +19,8 @@ constexpr bool kIsDebuggingBuild = false;
 constexpr bool kIsDebuggingBuild = true;
 #endif
 
+constexpr int kLargeBlockBytes = 4 << 20;
+
 std::string language() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
@@ -55,6 +57,10 @@ std::size_t memoryInUse() {
 
 void returnFreedMemory() {
     malloc_trim(0);
+}
+
+void mapLargeBlocksApart() {
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
 }  // namespace platform
