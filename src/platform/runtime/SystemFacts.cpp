@@ -59,8 +59,11 @@ void returnFreedMemory() {
     malloc_trim(0);
 }
 
+// Fixing the one fixes the other, which would then be small enough to give memory back and take it again
+// many times a frame. Twice the first is the allocator's own measure.
 void mapLargeBlocksApart() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlockBytes);
 }
 
 }  // namespace platform
