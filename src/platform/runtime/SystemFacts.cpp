@@ -19,7 +19,7 @@ constexpr bool kIsDebuggingBuild = false;
 constexpr bool kIsDebuggingBuild = true;
 #endif
 
-constexpr int kLargeBlockBytes = 4 << 20;
+constexpr int kLargeBlockBytes = 1 << 20;
 
 std::string language() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

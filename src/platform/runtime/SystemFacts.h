@@ -29,9 +29,9 @@ std::size_t memoryInUse();
 /// Gives the system back the pages that freed memory left whole. The allocator keeps them otherwise, and
 /// then each teardown of many objects leaves the program a little larger. It takes a millisecond or two.
 void returnFreedMemory();
-/// Has every block of 4 MiB or more, mostly a big picture, mapped for itself, so that its pages go back to
-/// the system when it is freed. Left to itself, the allocator soon keeps such blocks in the heap, where
-/// the smaller blocks made meanwhile pin them.
+/// Has every block of 1 MiB or more, mostly a picture, mapped for itself, so that its pages go back to the
+/// system when it is freed. Left to itself, the allocator soon keeps such blocks in the heap, where the
+/// smaller blocks made meanwhile pin them.
 void mapLargeBlocksApart();
 
 }  // namespace platform
