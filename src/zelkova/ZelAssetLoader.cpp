@@ -169,7 +169,7 @@ void ZelAssetLoader::bakeAhead() {
         try {
             animation = baked(key, entry);
         } catch (const std::exception&) {
-            animation.reset();
+            // Left for the step.
         }
     }
     _bakedAhead.push_back(std::move(animation));

@@ -9,6 +9,8 @@
 
 namespace zelkova {
 
+class ZelAnimation;
+
 /// Bakes a queue of symbols and pictures into the animation cache, a few at a step, and pauses between
 /// the steps so that a loading screen can show the progress. Its listeners may destroy or free it.
 ///
@@ -17,8 +19,6 @@ namespace zelkova {
 ///
 /// A key that is left out is the symbol's name or the file's path. Adding a key again replaces its entry
 /// and queues it once more.
-class ZelAnimation;
-
 class ZelAssetLoader {
 public:
     using Key = std::optional<std::string>;

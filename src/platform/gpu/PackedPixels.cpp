@@ -112,7 +112,8 @@ void PackedPixels::FreeBytes::operator()(char* bytes) const {
 }
 
 // The room is taken on the caller's thread, and shrunk in place, so that the packed bytes lie with the rest
-// of the program's memory. Pieces spread over a packer's own arena of the heap would be harder to give back.
+// of the program's memory, or in a mapping of their own when the room is large. Pieces spread over a
+// packer's own arena of the heap would be harder to give back.
 PackedPixels::Bytes PackedPixels::roomFor(const classic::Pixels& pixels) {
     const int byteCount = static_cast<int>(pixels.data().size_bytes());
     if (byteCount == 0) return nullptr;
