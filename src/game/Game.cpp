@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include <array>
+#include <memory>
 
 #include "game/FrameRateGovernor.h"
 #include "game/G.h"

@@ -1,5 +1,7 @@
 #include "game/InitZel.h"
 
+#include <memory>
+
 #include "game/Game.h"
 #include "game/Main.h"
 #include "game/Units.h"

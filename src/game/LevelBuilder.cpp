@@ -1,6 +1,8 @@
 #include "game/LevelBuilder.h"
 
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "game/CustomHitTest.h"
 #include "game/G.h"

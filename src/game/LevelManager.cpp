@@ -12,11 +12,13 @@
 namespace game {
 namespace {
 
+using LevelField = int LevelProperties::*;
+
 std::string keyOf(int level, const std::string& field) {
     return "lev_" + std::to_string(level - 1) + "_" + field;
 }
 
-int sumOf(int LevelProperties::*field) {
+int sumOf(LevelField field) {
     double sum = 0;
     for (const LevelProperties& level : LevelManager::levels) sum += level.*field;
     return platform::toInt32(sum);

@@ -1,5 +1,6 @@
 #include "game/Lib.h"
 
+#include <memory>
 #include <utility>
 
 #include "game/Assets.h"

@@ -1,6 +1,8 @@
 #include "game/LoadingCover.h"
 
 #include <cmath>
+#include <memory>
+#include <string_view>
 
 #include "game/Lib.h"
 #include "game/Units.h"

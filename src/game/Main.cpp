@@ -1,5 +1,9 @@
 #include "game/Main.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "game/G.h"
 #include "game/Game.h"
 #include "game/InitZel.h"

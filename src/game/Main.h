@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/classic/Sprite.h"
 
 namespace platform {

@@ -1,5 +1,8 @@
 #include "game/PauseOverlay.h"
 
+#include <cstdint>
+#include <memory>
+
 #include "game/Main.h"
 #include "platform/classic/MovieClip.h"
 #include "platform/classic/Stage.h"

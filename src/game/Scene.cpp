@@ -1,5 +1,7 @@
 #include "game/Scene.h"
 
+#include <cstdint>
+
 #include "game/Lib.h"
 #include "platform/classic/MovieClip.h"
 #include "platform/gpu/MovieClip.h"

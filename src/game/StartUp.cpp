@@ -1,6 +1,10 @@
 #include "game/StartUp.h"
 
+#include <chrono>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "game/ContentLoader.h"
 #include "game/G.h"

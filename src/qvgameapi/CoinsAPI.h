@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "qvgameapi/Host.h"
 
 namespace qvgameapi {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "qvgameapi/Host.h"
 
 namespace qvgameapi {

@@ -1,5 +1,9 @@
 #include "qvgameapi/Host.h"
 
+#include <exception>
+#include <string_view>
+#include <utility>
+
 #include "platform/runtime/NamedObject.h"
 #include "qvgameapi/QVGameAPI.h"
 

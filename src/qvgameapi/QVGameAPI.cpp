@@ -1,6 +1,8 @@
 #include "qvgameapi/QVGameAPI.h"
 
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/modules/ModuleContext.h"
 #include "platform/runtime/Runtime.h"

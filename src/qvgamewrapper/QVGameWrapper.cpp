@@ -1,5 +1,7 @@
 #include "qvgamewrapper/QVGameWrapper.h"
 
+#include <utility>
+
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Text.h"
 #include "qvgamewrapper/PerRun.h"

@@ -1,5 +1,7 @@
 #include "qvgamewrapper/Start.h"
 
+#include <memory>
+
 #include "platform/classic/Stage.h"
 #include "platform/runtime/Application.h"
 #include "qvgamewrapper/QVGameWrapper.h"

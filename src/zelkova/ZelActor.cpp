@@ -1,6 +1,7 @@
 #include "zelkova/ZelActor.h"
 
 #include <cmath>
+#include <string>
 
 namespace zelkova {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "zelkova/ZelEntity.h"
 #include "zelkova/ZelPlayback.h"

@@ -1,6 +1,7 @@
 #include "zelkova/ZelAnimation.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "zelkova/ZelMath.h"
 #include "zelkova/ZelStorage.h"

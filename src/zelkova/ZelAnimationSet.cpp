@@ -1,6 +1,7 @@
 #include "zelkova/ZelAnimationSet.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace zelkova {
 

@@ -1,7 +1,16 @@
 #include "zelkova/ZelAssetLoader.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <exception>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "zelkova/ZelAnimation.h"
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "platform/classic/SymbolLibrary.h"
 #include "platform/runtime/Timer.h"

@@ -1,7 +1,9 @@
 #include "zelkova/ZelAtlas.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include <pugixml.hpp>
 

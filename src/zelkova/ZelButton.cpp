@@ -1,6 +1,11 @@
 #include "zelkova/ZelButton.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "zelkova/ZelCamera.h"
 #include "zelkova/ZelG.h"

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "zelkova/ZelAnimationSet.h"
 #include "zelkova/ZelLabel.h"

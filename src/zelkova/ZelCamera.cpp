@@ -1,5 +1,7 @@
 #include "zelkova/ZelCamera.h"
 
+#include <memory>
+
 #include "zelkova/ZelEntity.h"
 #include "zelkova/ZelG.h"
 

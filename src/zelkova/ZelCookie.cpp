@@ -1,5 +1,8 @@
 #include "zelkova/ZelCookie.h"
 
+#include <exception>
+#include <utility>
+
 #include "zelkova/ZelG.h"
 
 namespace zelkova {

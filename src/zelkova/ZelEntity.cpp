@@ -1,5 +1,7 @@
 #include "zelkova/ZelEntity.h"
 
+#include <memory>
+
 #include "zelkova/ZelCamera.h"
 #include "zelkova/ZelG.h"
 #include "zelkova/ZelMask.h"

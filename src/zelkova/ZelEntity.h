@@ -3,7 +3,9 @@
 #include <array>
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/gpu/Sprite.h"
 #include "zelkova/ZelBasic.h"
@@ -14,6 +16,14 @@
 namespace zelkova {
 
 class ZelMask;
+
+/// A member, field or method, of `Class`.
+template <class Class, class Member>
+using MemberOf = Member Class::*;
+
+/// A function that a walk over the children of `Class` calls with each.
+template <class Call, class Class>
+concept ChildCall = std::invocable<Call, Class&> && !std::is_member_pointer_v<Call>;
 
 /// A node of the scene tree. It owns its children, and a canvas that lies in its parent's; what covers
 /// what is decided by the stacking of the canvases.
@@ -103,14 +113,14 @@ public:
     /// Sets a field, or calls a setter, of each child that has it. With `recurse`, a group is passed over
     /// in favour of its children.
     template <class Member, class Class, class Value>
-    void setAll(Member Class::*property, const Value& value, bool recurse = true);
+    void setAll(MemberOf<Class, Member> property, const Value& value, bool recurse = true);
     /// The same walk, calling a method without arguments or a function that takes the child.
     template <class Member, class Class>
-    void callAll(Member Class::*method, bool recurse = true) {
+    void callAll(MemberOf<Class, Member> method, bool recurse = true) {
         callAll<Class>(std::mem_fn(method), recurse);
     }
-    template <class Class = ZelEntity, std::invocable<Class&> Call>
-    requires(!std::is_member_pointer_v<Call>) void callAll(Call call, bool recurse = true);
+    template <class Class = ZelEntity, ChildCall<Class> Call>
+    void callAll(Call call, bool recurse = true);
 
     /// Whether a point of the world lies within the corners, as of the last `updateBounds`.
     bool hitTest(double worldX, double worldY) const;
@@ -234,7 +244,7 @@ std::shared_ptr<Entity> ZelEntity::getRandom(bool existingOnly) const {
 }
 
 template <class Member, class Class, class Value>
-void ZelEntity::setAll(Member Class::*property, const Value& value, bool recurse) {
+void ZelEntity::setAll(MemberOf<Class, Member> property, const Value& value, bool recurse) {
     const auto set = [&](Class& child) {
         if constexpr (std::is_function_v<Member>) {
             (child.*property)(value);
@@ -245,8 +255,8 @@ void ZelEntity::setAll(Member Class::*property, const Value& value, bool recurse
     callAll<Class>(set, recurse);
 }
 
-template <class Class, std::invocable<Class&> Call>
-requires(!std::is_member_pointer_v<Call>) void ZelEntity::callAll(Call call, bool recurse) {
+template <class Class, ChildCall<Class> Call>
+void ZelEntity::callAll(Call call, bool recurse) {
     const auto held = hold();
     walkSlots(_children, [&](ZelEntity& child) {
         if (recurse && child.isGroup()) {

@@ -1,6 +1,11 @@
 // The part of ZelEntity that keeps and queries its children.
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string_view>
+#include <utility>
 
 #include "zelkova/ZelEntity.h"
 

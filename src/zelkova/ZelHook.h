@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace zelkova {
@@ -22,8 +23,8 @@ public:
         if (_function) _function(std::forward<Parameters>(arguments)...);
     }
 
-    template <class... Given>
-    requires(sizeof...(Given) < sizeof...(Parameters)) void operator()(Given&&... given) const {
+    template <class... Given, class = std::enable_if_t<(sizeof...(Given) < sizeof...(Parameters))>>
+    void operator()(Given&&... given) const {
         using Next = std::remove_cvref_t<std::tuple_element_t<sizeof...(Given), std::tuple<Parameters...>>>;
         (*this)(std::forward<Given>(given)..., Next());
     }

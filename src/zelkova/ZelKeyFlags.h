@@ -23,9 +23,12 @@ struct ZelKeyFlags {
         NUM_LOCK{};
 };
 
+/// Which of the flags a key sets.
+using KeyFlag = bool ZelKeyFlags::*;
+
 struct NamedKey {
     std::string_view name;
-    bool ZelKeyFlags::*flag;
+    KeyFlag flag;
     /// None for a key that the stage never reports.
     std::optional<int> code;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace zelkova {
 namespace {
@@ -66,7 +67,7 @@ void ZelKeyboard::keyUpHandler(const platform::classic::KeyboardEvent& event) {
     if (record->flag != nullptr) this->*record->flag = false;
 }
 
-void ZelKeyboard::addKey(std::string_view name, int keyCode, bool ZelKeyFlags::*flag) {
+void ZelKeyboard::addKey(std::string_view name, int keyCode, KeyFlag flag) {
     _keys.set(name, keyCode);
     _map.at(keyCode) = Record{std::string(name), flag};
 }

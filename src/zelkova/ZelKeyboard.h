@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/classic/KeyboardEvent.h"
@@ -40,11 +41,11 @@ public:
 private:
     struct Record {
         std::string name;
-        bool ZelKeyFlags::*flag = nullptr;
+        KeyFlag flag = nullptr;
         ZelButtonState state;
     };
 
-    void addKey(std::string_view name, int keyCode, bool ZelKeyFlags::*flag);
+    void addKey(std::string_view name, int keyCode, KeyFlag flag);
     const Record& recordNamed(std::string_view name) const;
     Record* findRecord(int keyCode);
 

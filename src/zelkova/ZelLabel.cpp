@@ -1,6 +1,8 @@
 #include "zelkova/ZelLabel.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "platform/runtime/Text.h"
 #include "zelkova/ZelCamera.h"

@@ -1,5 +1,7 @@
 #include "zelkova/ZelMask.h"
 
+#include <string>
+
 #include "zelkova/ZelEntity.h"
 
 namespace zelkova {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/classic/Pixels.h"
 #include "zelkova/ZelBasic.h"

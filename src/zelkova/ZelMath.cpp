@@ -1,6 +1,7 @@
 #include "zelkova/ZelMath.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "platform/runtime/Runtime.h"

@@ -1,6 +1,7 @@
 #include "zelkova/ZelPlayback.h"
 
 #include <algorithm>
+#include <string>
 
 #include "zelkova/ZelG.h"
 #include "zelkova/ZelMath.h"

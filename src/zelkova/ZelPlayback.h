@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "zelkova/ZelAnimationSet.h"
 
 namespace zelkova {

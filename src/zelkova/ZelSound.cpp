@@ -1,5 +1,8 @@
 #include "zelkova/ZelSound.h"
 
+#include <memory>
+#include <utility>
+
 #include "platform/audio/Sound.h"
 #include "zelkova/ZelCamera.h"
 #include "zelkova/ZelEntity.h"

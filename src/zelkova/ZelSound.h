@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/audio/SoundTransform.h"
 #include "zelkova/ZelBasic.h"

@@ -1,6 +1,8 @@
 #include "zelkova/ZelSoundManager.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "platform/audio/Sound.h"
 #include "zelkova/ZelG.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <concepts>
+#include <memory>
+#include <utility>
+
 #include "platform/gpu/Sprite.h"
 #include "zelkova/ZelEntity.h"
 

@@ -1,6 +1,9 @@
 #include "zelkova/Zelkova.h"
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/classic/Stage.h"
 #include "platform/runtime/Application.h"

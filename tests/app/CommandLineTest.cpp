@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>

@@ -1,6 +1,8 @@
+#include <cstddef>
 #include <filesystem>
 #include <random>
 #include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 

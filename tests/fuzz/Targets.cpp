@@ -1,7 +1,14 @@
 #include "Targets.h"
 
 #include <cstdlib>
+#include <exception>
 #include <fstream>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "game/tracker/Replay.h"
 #include "platform/classic/Stage.h"

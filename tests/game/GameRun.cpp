@@ -1,5 +1,12 @@
 #include "GameRun.h"
 
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "game/Assets.h"
 #include "game/LevelManager.h"
 #include "game/screens/BasicScreen.h"

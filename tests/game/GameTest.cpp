@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "GameRun.h"
 #include "game/FrameRateGovernor.h"
 #include "game/LevelManager.h"

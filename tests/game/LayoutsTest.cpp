@@ -1,5 +1,8 @@
 #include <map>
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 

@@ -1,3 +1,7 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "GameRun.h"
 #include "game/LevelManager.h"
 #include "game/Units.h"

@@ -1,4 +1,8 @@
+#include <chrono>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 

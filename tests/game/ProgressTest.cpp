@@ -1,4 +1,6 @@
 #include <climits>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 

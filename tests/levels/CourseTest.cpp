@@ -1,5 +1,9 @@
 // Plays the real container and the real game module with a player's inputs only.
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 // A game that does what the class "Controls" tells it to, and traces the events that it hears.
 
+#include <memory>
+
 #include "platform/classic/Sprite.h"
 #include "platform/modules/ModuleContext.h"
 #include "platform/runtime/Application.h"

@@ -1,3 +1,8 @@
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "platform/modules/Loader.h"

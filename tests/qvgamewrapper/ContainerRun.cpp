@@ -1,7 +1,17 @@
 #include "ContainerRun.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/classic/Pixels.h"
 #include "platform/runtime/Json.h"

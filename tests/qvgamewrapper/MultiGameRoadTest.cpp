@@ -1,3 +1,5 @@
+#include <string>
+
 #include "ContainerRun.h"
 #include "platform/classic/Pixels.h"
 #include "platform/storage/Files.h"

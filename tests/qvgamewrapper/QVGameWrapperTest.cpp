@@ -1,4 +1,10 @@
 
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "ContainerRun.h"
 #include "Recorders.h"
 #include "qvgamewrapper/QVGameWrapper.h"

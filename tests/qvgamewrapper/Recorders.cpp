@@ -1,5 +1,14 @@
 #include "Recorders.h"
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/classic/Sprite.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/vendors/AdBuddizSdk.h"

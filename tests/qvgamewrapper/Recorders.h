@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "platform/extensions/Extension.h"
 #include "platform/vendors/SocialSdk.h"

@@ -1,7 +1,9 @@
 // A game that is nothing but its client. It writes what it hears to the trace channel, and has two more
 // operations through which a test makes it speak: `send` and `callHost`.
 
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "platform/classic/Sprite.h"
 #include "platform/modules/ModuleContext.h"

@@ -1,7 +1,12 @@
+#include <array>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <sys/prctl.h>

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
+#include <set>
+#include <string>
 
 #include <gmock/gmock.h>
 

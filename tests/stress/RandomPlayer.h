@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "Sight.h"
 #include "playtest/Player.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "platform/classic/Pixels.h"
 #include "platform/classic/Stage.h"

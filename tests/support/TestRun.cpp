@@ -1,6 +1,8 @@
 #include "support/TestRun.h"
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 #include <gtest/gtest.h>
 

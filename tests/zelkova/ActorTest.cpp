@@ -1,3 +1,7 @@
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "Framework.h"
 #include "zelkova/ZelCamera.h"
 #include "zelkova/ZelMask.h"

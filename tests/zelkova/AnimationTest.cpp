@@ -1,3 +1,11 @@
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "Framework.h"
 #include "platform/storage/Files.h"
 #include "zelkova/ZelAssetLoader.h"

@@ -1,3 +1,9 @@
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "Framework.h"
 #include "zelkova/ZelCamera.h"
 

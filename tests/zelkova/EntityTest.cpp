@@ -1,3 +1,8 @@
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "Framework.h"
 #include "zelkova/ZelCamera.h"
 

@@ -1,3 +1,8 @@
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
 #include "Framework.h"
 #include "zelkova/ZelCamera.h"
 #include "zelkova/ZelMouse.h"

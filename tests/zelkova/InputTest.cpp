@@ -1,3 +1,9 @@
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Framework.h"
 #include "zelkova/ZelKeyboard.h"
 #include "zelkova/ZelMouse.h"

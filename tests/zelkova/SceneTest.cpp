@@ -1,4 +1,8 @@
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "Framework.h"
 #include "support/Folders.h"

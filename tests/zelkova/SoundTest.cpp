@@ -1,3 +1,9 @@
+#include <array>
+#include <limits>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "Framework.h"
 #include "support/Tone.h"
 #include "zelkova/ZelSoundManager.h"

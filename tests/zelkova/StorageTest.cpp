@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "Framework.h"
 #include "platform/storage/Files.h"

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/classic/SymbolLibrary.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/classic/SymbolLibrary.h"
 
 namespace artsheet {

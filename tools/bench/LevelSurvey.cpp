@@ -1,6 +1,7 @@
 #include "bench/LevelSurvey.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "bench/Stopwatch.h"
 #include "platform/runtime/Application.h"

@@ -1,5 +1,7 @@
 #include "bench/Memory.h"
 
+#include <functional>
+
 #include <sys/resource.h>
 
 #include "bench/AppRun.h"

@@ -1,6 +1,7 @@
 #include "bench/Waiting.h"
 
 #include <ctime>
+#include <string>
 
 #include <unistd.h>
 

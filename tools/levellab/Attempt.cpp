@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <sys/mman.h>
 #include <sys/wait.h>

@@ -1,6 +1,11 @@
 #include "levellab/PathPicture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 #include "game/G.h"
 #include "game/objects/Cogwheel.h"

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "levellab/Attempt.h"
 #include "platform/classic/Pixels.h"

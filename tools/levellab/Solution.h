@@ -2,6 +2,9 @@
 
 #include <optional>
 #include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "playtest/Script.h"
 

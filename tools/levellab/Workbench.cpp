@@ -1,5 +1,11 @@
 #include "levellab/Workbench.h"
 
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
 #include "game/LevelManager.h"
 #include "game/Main.h"
 #include "game/screens/BasicScreen.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/TemporaryFolder.h"
 

@@ -1,7 +1,14 @@
 // The level designer's bench; docs/levels.md says how it is used.
 
+#include <algorithm>
+#include <cmath>
+#include <exception>
 #include <iostream>
 #include <numeric>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 

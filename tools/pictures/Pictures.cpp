@@ -3,7 +3,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include <librsvg/rsvg.h>
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/classic/SymbolLibrary.h"
 
 /// Pictures are made ahead of time, so unlike drawings they may use all of SVG but text.

@@ -1,7 +1,10 @@
 #include "playtest/Player.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <exception>
+#include <stdexcept>
 
 #include "platform/classic/Pixels.h"
 #include "platform/gpu/Fit.h"

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <system_error>
 
 #include "platform/runtime/Text.h"
 #include "playtest/KeyNames.h"

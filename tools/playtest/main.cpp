@@ -1,5 +1,11 @@
+#include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 

@@ -1,6 +1,9 @@
 #include "game/achievements/AchManager.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "game/SaturatingAdd.h"
 #include "zelkova/ZelCookie.h"

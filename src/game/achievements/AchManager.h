@@ -3,7 +3,9 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "game/achievements/Ach.h"
 

@@ -1,5 +1,7 @@
 #include "game/fiberik/TailLine.h"
 
+#include <cstdint>
+
 #include "platform/runtime/Runtime.h"
 #include "zelkova/ZelMath.h"
 

@@ -1,5 +1,6 @@
 #include "game/objects/BasicObject.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "game/Units.h"

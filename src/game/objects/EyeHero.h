@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/objects/BasicObject.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "game/objects/BasicObject.h"
 #include "game/objects/Lick.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
 #include "game/Units.h"
 #include "game/physics/PhysicsSystem.h"

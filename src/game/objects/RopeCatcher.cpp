@@ -1,5 +1,7 @@
 #include "game/objects/RopeCatcher.h"
 
+#include <cstddef>
+
 #include "game/G.h"
 #include "game/Sounds.h"
 #include "game/objects/EyeHero.h"

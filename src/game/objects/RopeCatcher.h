@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "game/objects/InteractiveObject.h"
 #include "game/objects/Rope.h"
 

@@ -1,6 +1,9 @@
 #include "game/objects/Water.h"
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "game/G.h"
 #include "game/Units.h"

@@ -1,6 +1,8 @@
 #include "game/physics/DebugPicture.h"
 
 #include <array>
+#include <cstdint>
+#include <span>
 
 #include "game/Main.h"
 #include "game/RGB.h"

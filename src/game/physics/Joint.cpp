@@ -1,5 +1,6 @@
 #include "game/physics/Joint.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "game/physics/PhysicsSystem.h"

@@ -1,5 +1,9 @@
 #include "game/screens/AchievementsMenuScreen.h"
 
+#include <array>
+#include <string>
+#include <utility>
+
 #include "game/achievements/AchManager.h"
 
 namespace game {

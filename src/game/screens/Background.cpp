@@ -1,5 +1,7 @@
 #include "game/screens/Background.h"
 
+#include <string>
+
 namespace game {
 namespace {
 

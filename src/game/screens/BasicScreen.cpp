@@ -1,5 +1,8 @@
 #include "game/screens/BasicScreen.h"
 
+#include <memory>
+#include <string>
+
 #include "game/FrameRateGovernor.h"
 #include "game/SoundSwitches.h"
 

@@ -1,5 +1,7 @@
 #include "game/screens/GameCompleteStyle.h"
 
+#include <string>
+
 #include "game/LevelManager.h"
 #include "game/Score.h"
 #include "game/Sounds.h"

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "game/Sounds.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/screens/PanelStyle.h"
 
 namespace game {

@@ -1,6 +1,10 @@
 #include "game/screens/GameScreen.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "game/G.h"
 #include "game/LevelManager.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "game/screens/BasicScreen.h"
 #include "game/screens/LevelRules.h"
 #include "game/screens/PointerPick.h"

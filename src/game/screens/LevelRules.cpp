@@ -1,6 +1,7 @@
 #include "game/screens/LevelRules.h"
 
 #include <cmath>
+#include <string>
 
 #include "game/G.h"
 #include "game/LevelManager.h"

@@ -1,5 +1,8 @@
 #include "game/screens/LevelSelectMenuScreen.h"
 
+#include <any>
+#include <string>
+
 #include "game/LevelManager.h"
 #include "game/Sounds.h"
 

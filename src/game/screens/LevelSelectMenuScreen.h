@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "game/screens/SubMenuScreen.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/Scene.h"
 #include "game/screens/BasicStyle.h"
 

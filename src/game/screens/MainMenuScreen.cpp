@@ -1,5 +1,8 @@
 #include "game/screens/MainMenuScreen.h"
 
+#include <array>
+#include <cstddef>
+
 #include "game/G.h"
 #include "game/Lib.h"
 #include "game/Sounds.h"

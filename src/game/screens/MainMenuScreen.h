@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "game/objects/Lick.h"
 #include "game/screens/MenuScreen.h"
 

@@ -1,5 +1,8 @@
 #include "game/screens/PanelStyle.h"
 
+#include <memory>
+#include <string>
+
 #include "game/screens/GameScreen.h"
 #include "game/screens/ScreenFade.h"
 

@@ -1,5 +1,7 @@
 #include "game/screens/RestartFlash.h"
 
+#include <chrono>
+
 namespace game {
 namespace {
 

@@ -1,6 +1,10 @@
 #include "game/screens/ScreenFade.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string_view>
 #include <utility>
 
 #include "game/Sounds.h"

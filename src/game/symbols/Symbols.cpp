@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "game/Assets.h"
 #include "zelkova/utils/PerRun.h"

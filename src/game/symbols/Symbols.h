@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <span>
+#include <string_view>
 
 #include "platform/classic/SymbolLibrary.h"
 

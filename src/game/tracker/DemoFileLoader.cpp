@@ -1,5 +1,9 @@
 #include "game/tracker/DemoFileLoader.h"
 
+#include <exception>
+#include <optional>
+#include <string>
+
 #include "platform/storage/Files.h"
 #include "zelkova/utils/PerRun.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "game/tracker/Replay.h"
 #include "platform/storage/FileChooser.h"

@@ -1,6 +1,8 @@
 #include "game/tracker/Replay.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/Text.h"
 

@@ -1,6 +1,9 @@
 #include "platform/audio/Mixer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <span>
 #include <utility>
 
 #include <SDL.h>

@@ -1,5 +1,7 @@
 #include "platform/audio/Recording.h"
 
+#include <utility>
+
 #include "platform/audio/VorbisDecoder.h"
 
 namespace platform {

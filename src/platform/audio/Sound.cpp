@@ -1,6 +1,7 @@
 #include "platform/audio/Sound.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/audio/Recording.h"
 #include "platform/runtime/Runtime.h"

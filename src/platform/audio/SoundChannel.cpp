@@ -1,6 +1,7 @@
 #include "platform/audio/SoundChannel.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/audio/Mixer.h"
 #include "platform/runtime/Runtime.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/audio/SoundTransform.h"
 #include "platform/runtime/Timer.h"

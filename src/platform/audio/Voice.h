@@ -2,6 +2,8 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
+#include <span>
 
 #include "platform/audio/Recording.h"
 #include "platform/audio/SoundTransform.h"

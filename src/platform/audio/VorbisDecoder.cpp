@@ -1,6 +1,8 @@
 #include "platform/audio/VorbisDecoder.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <stdexcept>
 
 #define OV_EXCLUDE_STATIC_CALLBACKS

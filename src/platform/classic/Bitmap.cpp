@@ -1,5 +1,7 @@
 #include "platform/classic/Bitmap.h"
 
+#include <utility>
+
 #include "platform/classic/Painter.h"
 
 namespace platform::classic {

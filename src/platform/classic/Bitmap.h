@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/classic/DisplayObject.h"
 #include "platform/classic/Pixels.h"
 

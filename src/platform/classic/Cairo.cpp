@@ -1,6 +1,7 @@
 #include "platform/classic/Cairo.h"
 
 #include <array>
+#include <cstdint>
 
 namespace platform::classic::cairo {
 namespace {

@@ -23,23 +23,30 @@ Path& pathOf(void* data) {
     return *static_cast<Path*>(data);
 }
 
+// HarfBuzz draws an outline through these, with the path as its data.
+void moveTo(hb_draw_funcs_t*, void* path, hb_draw_state_t*, float x, float y, void*) {
+    pathOf(path).moveTo({x, y});
+}
+
+void lineTo(hb_draw_funcs_t*, void* path, hb_draw_state_t*, float x, float y, void*) {
+    pathOf(path).lineTo({x, y});
+}
+
+void cubicTo(hb_draw_funcs_t*, void* path, hb_draw_state_t*, float x1, float y1, float x2, float y2, float x,
+             float y, void*) {
+    pathOf(path).cubicTo({x1, y1}, {x2, y2}, {x, y});
+}
+
+void closePath(hb_draw_funcs_t*, void* path, hb_draw_state_t*, void*) {
+    pathOf(path).close();
+}
+
 Owned<hb_draw_funcs_t> pathWriter() {
     Owned<hb_draw_funcs_t> writer(hb_draw_funcs_create(), hb_draw_funcs_destroy);
-    const auto move = [](hb_draw_funcs_t*, void* path, hb_draw_state_t*, float x, float y, void*) {
-        pathOf(path).moveTo({x, y});
-    };
-    const auto line = [](hb_draw_funcs_t*, void* path, hb_draw_state_t*, float x, float y, void*) {
-        pathOf(path).lineTo({x, y});
-    };
-    const auto cubic = [](hb_draw_funcs_t*, void* path, hb_draw_state_t*, float x1, float y1, float x2,
-                          float y2, float x, float y, void*) {
-        pathOf(path).cubicTo({x1, y1}, {x2, y2}, {x, y});
-    };
-    const auto close = [](hb_draw_funcs_t*, void* path, hb_draw_state_t*, void*) { pathOf(path).close(); };
-    hb_draw_funcs_set_move_to_func(writer.get(), move, nullptr, nullptr);
-    hb_draw_funcs_set_line_to_func(writer.get(), line, nullptr, nullptr);
-    hb_draw_funcs_set_cubic_to_func(writer.get(), cubic, nullptr, nullptr);
-    hb_draw_funcs_set_close_path_func(writer.get(), close, nullptr, nullptr);
+    hb_draw_funcs_set_move_to_func(writer.get(), moveTo, nullptr, nullptr);
+    hb_draw_funcs_set_line_to_func(writer.get(), lineTo, nullptr, nullptr);
+    hb_draw_funcs_set_cubic_to_func(writer.get(), cubicTo, nullptr, nullptr);
+    hb_draw_funcs_set_close_path_func(writer.get(), closePath, nullptr, nullptr);
     return writer;
 }
 
@@ -109,7 +116,12 @@ const Font::Outline& Font::outline(std::uint32_t glyph) const {
     const auto [entry, isNew] = _outlines.try_emplace(glyph);
     if (isNew) {
         Path inFontUnits;
+#if HB_VERSION_ATLEAST(7, 0, 0)
+        hb_font_draw_glyph(_font.get(), glyph, pathWriter().get(), &inFontUnits);
+#else
+        // The older name of the same call, which HarfBuzz 7 renamed.
         hb_font_get_glyph_shape(_font.get(), glyph, pathWriter().get(), &inFontUnits);
+#endif
         auto& [path, bounds] = entry->second;
         path.addPath(inFontUnits, Matrix::scaling(_emsPerUnit, -_emsPerUnit));
         bounds = path.bounds();

@@ -1,6 +1,8 @@
 #include "platform/classic/Graphics.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "platform/classic/DisplayObject.h"
 #include "platform/classic/Painter.h"
@@ -116,11 +118,10 @@ void Graphics::drawRect(double x, double y, double width, double height) {
 
 void Graphics::drawRoundRect(double x, double y, double width, double height, double cornerSize) {
     moveTo(x, y);
-    edit().trace(
-        [&](Path& path) {
-            path.addRect({x, y, width, height}, cornerSize / 2, cornerSize / 2);
-        },
-        {x, y});
+    const auto addRect = [&](Path& path) {
+        path.addRect({x, y, width, height}, cornerSize / 2, cornerSize / 2);
+    };
+    edit().trace(addRect, {x, y});
 }
 
 void Graphics::drawCircle(double x, double y, double radius) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Geometry.h"
 

@@ -1,6 +1,7 @@
 #include "platform/classic/MovieClip.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/classic/art/Playhead.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/classic/DisplayObject.h"
 #include "platform/classic/Graphics.h"

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/classic/MovieClip.h"
 #include "platform/classic/StageInput.h"

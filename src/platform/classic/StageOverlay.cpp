@@ -1,6 +1,8 @@
 #include "platform/classic/StageOverlay.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "platform/classic/Painter.h"
 #include "platform/classic/Renderer.h"

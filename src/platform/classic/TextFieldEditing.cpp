@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "platform/classic/KeyboardEvent.h"
 #include "platform/classic/TextField.h"

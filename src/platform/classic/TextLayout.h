@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/classic/Figure.h"
 #include "platform/classic/Font.h"

@@ -1,5 +1,11 @@
 #include "platform/extensions/Extension.h"
 
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "platform/runtime/Runtime.h"
 
 namespace platform {

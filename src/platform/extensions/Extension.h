@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "platform/runtime/EventDispatcher.h"
 #include "platform/runtime/Value.h"
 

@@ -1,7 +1,11 @@
 #include "platform/gpu/Display.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/classic/KeyboardEvent.h"
 #include "platform/classic/MouseEvent.h"

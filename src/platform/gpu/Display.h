@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/gpu/Stage.h"
 #include "platform/runtime/ScreenLayer.h"
 

@@ -1,6 +1,8 @@
 #include "platform/gpu/DisplayObject.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "platform/gpu/Stage.h"
 

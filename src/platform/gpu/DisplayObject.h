@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+#include <vector>
+
 #include "platform/runtime/EventDispatcher.h"
 #include "platform/runtime/Geometry.h"
 #include "platform/runtime/Quad.h"

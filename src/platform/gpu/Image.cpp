@@ -1,5 +1,8 @@
 #include "platform/gpu/Image.h"
 
+#include <utility>
+#include <vector>
+
 namespace platform::gpu {
 
 void Image::drawContent(const Placement& placement, std::vector<Quad>& quads) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "platform/gpu/DisplayObject.h"
 #include "platform/gpu/Texture.h"
 

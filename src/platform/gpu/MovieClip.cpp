@@ -1,6 +1,10 @@
 #include "platform/gpu/MovieClip.h"
 
+#include <cstddef>
+#include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace platform::gpu {
 

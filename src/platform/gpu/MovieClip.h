@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/gpu/Image.h"
 
 namespace platform::gpu {

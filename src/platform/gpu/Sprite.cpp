@@ -1,7 +1,12 @@
 #include "platform/gpu/Sprite.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform::gpu {
 

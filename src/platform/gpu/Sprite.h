@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+#include <vector>
+
 #include "platform/gpu/DisplayObject.h"
 
 namespace platform::gpu {

@@ -1,6 +1,9 @@
 #include "platform/gpu/Statistics.h"
 
+#include <chrono>
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "platform/classic/Pixels.h"
 #include "platform/classic/TextField.h"

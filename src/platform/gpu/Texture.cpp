@@ -1,5 +1,7 @@
 #include "platform/gpu/Texture.h"
 
+#include <utility>
+
 #include "platform/classic/Pixels.h"
 #include "platform/gpu/PackedPixels.h"
 

@@ -1,6 +1,10 @@
 #include "platform/modules/CodeModule.h"
 
+#include <exception>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "platform/runtime/Runtime.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/modules/LoadedCode.h"
 #include "platform/modules/ModuleContext.h"

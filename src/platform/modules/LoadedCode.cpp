@@ -1,7 +1,9 @@
 #include "platform/modules/LoadedCode.h"
 
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include <dlfcn.h>
 #include <link.h>

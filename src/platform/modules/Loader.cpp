@@ -1,5 +1,11 @@
 #include "platform/modules/Loader.h"
 
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
 #include "platform/classic/Bitmap.h"
 #include "platform/classic/SymbolLibrary.h"
 #include "platform/modules/CodeModule.h"

@@ -1,5 +1,7 @@
 #include "platform/modules/ModuleContext.h"
 
+#include <string>
+
 namespace platform {
 
 NamedObject& ModuleContext::defineClass(const std::string& qualifiedName) {

@@ -1,6 +1,8 @@
 #include "platform/net/Fetch.h"
 
+#include <memory>
 #include <system_error>
+#include <utility>
 
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Runtime.h"

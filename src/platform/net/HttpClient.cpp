@@ -1,6 +1,10 @@
 #include "platform/net/HttpClient.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <utility>
 
 #include <curl/curl.h>
 

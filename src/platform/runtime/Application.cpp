@@ -1,5 +1,7 @@
 #include "platform/runtime/Application.h"
 
+#include <chrono>
+
 #include "platform/classic/Stage.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Screen.h"

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <concepts>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "platform/runtime/Domain.h"
@@ -27,6 +29,12 @@ private:
 template <class Signature>
 class Callback;
 
+/// A function object that a callback of this result and these arguments can wrap: anything callable so,
+/// other than the callback itself.
+template <class Callable, class Wrapper, class Result, class... Args>
+concept Wrappable =
+    !std::derived_from<Callable, Wrapper> && std::is_invocable_r_v<Result, Callable&, Args...>;
+
 /// A function that may be kept by code outside the module that made it. It runs in the domain in which it
 /// was made, does nothing once that has stopped, and may be destroyed during its own call. Copies are equal.
 template <class Result, class... Args>
@@ -35,9 +43,8 @@ public:
     Callback() = default;
     explicit Callback(std::shared_ptr<CallbackSlot> slot) : _slot(std::move(slot)) {}
 
-    template <class Callable>
-    requires(!std::derived_from<Callable, Callback> && std::is_invocable_r_v<Result, Callable&, Args...>)
-        Callback(Callable callable)
+    template <Wrappable<Callback, Result, Args...> Callable>
+    Callback(Callable callable)
         : _slot(CallbackSlot::create(std::make_shared<Function>(std::move(callable)))) {}
 
     explicit operator bool() const { return _slot && _slot->isDomainRunning(); }

@@ -1,7 +1,9 @@
 #include "platform/runtime/EventDispatcher.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace platform {
 

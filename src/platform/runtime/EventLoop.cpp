@@ -1,6 +1,7 @@
 #include "platform/runtime/EventLoop.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 

@@ -1,6 +1,7 @@
 #include "platform/runtime/FramePacer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "platform/runtime/Text.h"

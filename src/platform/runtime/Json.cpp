@@ -1,6 +1,11 @@
 #include "platform/runtime/Json.h"
 
+#include <cstdint>
+#include <exception>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,10 @@
 #include "platform/runtime/NamedObject.h"
 
+#include <cstddef>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace platform {
 namespace {

@@ -1,8 +1,13 @@
 #include "platform/runtime/Runtime.h"
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <random>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "platform/runtime/SystemFacts.h"
 

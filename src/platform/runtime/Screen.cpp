@@ -1,6 +1,8 @@
 #include "platform/runtime/Screen.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "platform/classic/Stage.h"
 #include "platform/classic/StageOverlay.h"

@@ -1,5 +1,7 @@
 #include "platform/runtime/Timer.h"
 
+#include <utility>
+
 #include "platform/runtime/Runtime.h"
 
 namespace platform {

@@ -1,5 +1,8 @@
 #include "platform/runtime/UtilityWindow.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "platform/classic/Stage.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Runtime.h"

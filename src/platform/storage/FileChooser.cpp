@@ -1,6 +1,8 @@
 #include "platform/storage/FileChooser.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <vector>
 

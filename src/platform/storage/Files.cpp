@@ -1,6 +1,7 @@
 #include "platform/storage/Files.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,6 +1,14 @@
 #include "platform/storage/Store.h"
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Runtime.h"

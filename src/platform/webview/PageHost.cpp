@@ -1,6 +1,9 @@
 #include "platform/webview/PageHost.h"
 
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include <litehtml/el_body.h>
 #include <litehtml/el_div.h>

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "platform/webview/PagePainter.h"
 #include "platform/webview/PageResources.h"
 

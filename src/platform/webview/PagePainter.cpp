@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
 
 #include "platform/classic/Cairo.h"
@@ -66,7 +67,8 @@ void PagePainter::paint(litehtml::document& document, classic::Pixels& target, P
 litehtml::uint_ptr PagePainter::create_font(const char* /*face*/, int size, int weight,
                                             litehtml::font_style style, unsigned decoration,
                                             litehtml::font_metrics* metrics) {
-    const classic::Font& face = classic::Font::of({.font = "Arial", .bold = weight >= 600});
+    const classic::TextFormat format{.font = "Arial", .bold = weight >= 600};
+    const classic::Font& face = classic::Font::of(format);
     const PageFont& font = _fonts.emplace_back(PageFont{face, 1.0 * std::clamp(size, 1, kMaxFontSize),
                                                         style == litehtml::fontStyleItalic, decoration});
     metrics->ascent = ascentOf(font);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <string>
 
 #include <cairo.h>
 #include <litehtml/litehtml.h>

@@ -1,6 +1,8 @@
 #include "platform/webview/PageResources.h"
 
+#include <cstddef>
 #include <stdexcept>
+#include <string>
 
 namespace platform {
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <string>
 
 #include "platform/classic/Pixels.h"
 #include "platform/net/Fetch.h"

@@ -1,6 +1,7 @@
 #include "platform/webview/PageScreening.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <stdexcept>

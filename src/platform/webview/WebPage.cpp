@@ -1,5 +1,7 @@
 #include "platform/webview/WebPage.h"
 
+#include <utility>
+
 #include "platform/runtime/Text.h"
 #include "platform/webview/PageHost.h"
 #include "platform/webview/PageScreening.h"

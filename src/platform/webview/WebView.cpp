@@ -1,7 +1,14 @@
 #include "platform/webview/WebView.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/classic/MouseEvent.h"
 #include "platform/classic/Stage.h"

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "platform/classic/Bitmap.h"
 #include "platform/classic/Sprite.h"
 #include "platform/net/Fetch.h"

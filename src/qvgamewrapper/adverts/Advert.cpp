@@ -1,5 +1,8 @@
 #include "qvgamewrapper/adverts/Advert.h"
 
+#include <memory>
+#include <utility>
+
 #include "platform/classic/MouseEvent.h"
 #include "platform/modules/Loader.h"
 #include "qvgamewrapper/apis/QVGameDataAPI.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "platform/classic/Sprite.h"
 #include "qvgamewrapper/Classic.h"
 #include "qvgamewrapper/context/IURLHandler.h"

@@ -1,5 +1,8 @@
 #include "qvgamewrapper/adverts/AdvertRotator.h"
 
+#include <memory>
+#include <vector>
+
 namespace qvgamewrapper {
 
 AdvertRotator::AdvertRotator(const std::vector<Advert::Description>& descriptions,

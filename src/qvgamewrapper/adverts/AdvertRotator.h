@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "qvgamewrapper/adverts/Advert.h"
 
 namespace qvgamewrapper {

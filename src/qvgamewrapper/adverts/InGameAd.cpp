@@ -1,5 +1,12 @@
 #include "qvgamewrapper/adverts/InGameAd.h"
 
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <pugixml.hpp>
 
 #include "platform/vendors/CpmStarSdk.h"

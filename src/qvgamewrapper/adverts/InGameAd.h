@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "platform/net/Fetch.h"
 #include "platform/runtime/Geometry.h"
 #include "qvgamewrapper/Classic.h"

@@ -1,6 +1,8 @@
 #include "qvgamewrapper/adverts/Placeholders.h"
 
 #include <limits>
+#include <memory>
+#include <string_view>
 
 #include "platform/modules/Loader.h"
 #include "qvgamewrapper/QVGameWrapper.h"
@@ -36,9 +38,8 @@ PlaceholderScreen::PlaceholderScreen(const char* landscapePicture, const char* p
     const auto picture = std::make_shared<platform::Loader>(platform::Loader::Content::picture);
     picture->load({isLandscape() ? landscapePicture : portraitPicture, platform::Reach::files});
     addChild(picture);
-    addEventListener(classic::MouseEvent::kClick, [this](const classic::MouseEvent& tap) {
-        onTap({tap.stageX(), tap.stageY()});
-    });
+    const auto onClick = [this](const classic::MouseEvent& tap) { onTap({tap.stageX(), tap.stageY()}); };
+    addEventListener(classic::MouseEvent::kClick, onClick);
 }
 
 void ShowThirdPartyAdPlaceholder::onTap(platform::Point stagePosition) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/classic/MouseEvent.h"
 #include "qvgamewrapper/ui/TextPage.h"
 

@@ -1,5 +1,9 @@
 #include "qvgamewrapper/adverts/PocketChangeOverlay.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/modules/Loader.h"
 #include "platform/runtime/Text.h"
 #include "qvgamewrapper/QVGameWrapper.h"

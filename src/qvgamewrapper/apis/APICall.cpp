@@ -1,5 +1,7 @@
 #include "qvgamewrapper/apis/APICall.h"
 
+#include <optional>
+
 #include "platform/net/Fetch.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Runtime.h"

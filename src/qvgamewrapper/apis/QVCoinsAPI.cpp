@@ -1,6 +1,9 @@
 #include "qvgamewrapper/apis/QVCoinsAPI.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "qvgamewrapper/PerRun.h"
 #include "qvgamewrapper/settings/BuildSettings.h"
@@ -63,8 +66,8 @@ void QVCoinsAPI::getInstalledApps() {
     const auto onError = [](const Value& details) {
         platform::trace("AppsListError: " + APICall::errorText(details));
     };
-    sendLoggedIn(
-        "getInstalledApps", {}, [this](const Value& reply) { updateApps(reply); }, onError);
+    const auto onApps = [this](const Value& reply) { updateApps(reply); };
+    sendLoggedIn("getInstalledApps", {}, onApps, onError);
 }
 
 void QVCoinsAPI::grantAppInstall(const std::string& appId) {

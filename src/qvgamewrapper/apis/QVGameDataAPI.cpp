@@ -1,6 +1,10 @@
 #include "qvgamewrapper/apis/QVGameDataAPI.h"
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "qvgamewrapper/PerRun.h"
 #include "qvgamewrapper/settings/BuildSettings.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "qvgamewrapper/apis/APICall.h"
 
 namespace qvgamewrapper {

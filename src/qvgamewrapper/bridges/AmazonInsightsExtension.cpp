@@ -1,5 +1,7 @@
 #include "qvgamewrapper/bridges/AmazonInsightsExtension.h"
 
+#include <utility>
+
 #include "qvgamewrapper/PerRun.h"
 #include "qvgamewrapper/bridges/ExtensionBridge.h"
 

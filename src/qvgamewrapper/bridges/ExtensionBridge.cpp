@@ -1,5 +1,9 @@
 #include "qvgamewrapper/bridges/ExtensionBridge.h"
 
+#include <exception>
+#include <string>
+#include <string_view>
+
 #include "platform/runtime/Runtime.h"
 
 namespace qvgamewrapper {

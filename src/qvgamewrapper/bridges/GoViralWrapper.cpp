@@ -1,6 +1,7 @@
 #include "qvgamewrapper/bridges/GoViralWrapper.h"
 
 #include <array>
+#include <string>
 
 #include "platform/vendors/Vendors.h"
 #include "qvgamewrapper/PerRun.h"

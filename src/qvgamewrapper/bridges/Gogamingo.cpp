@@ -1,6 +1,10 @@
 #include "qvgamewrapper/bridges/Gogamingo.h"
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "platform/classic/Stage.h"
 #include "platform/webview/WebView.h"

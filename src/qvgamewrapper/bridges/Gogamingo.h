@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "qvgamewrapper/Classic.h"
 #include "qvgamewrapper/bridges/ExtensionBridge.h"
 

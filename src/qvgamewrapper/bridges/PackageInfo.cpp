@@ -1,5 +1,7 @@
 #include "qvgamewrapper/bridges/PackageInfo.h"
 
+#include <vector>
+
 #include "platform/runtime/Text.h"
 
 namespace qvgamewrapper {

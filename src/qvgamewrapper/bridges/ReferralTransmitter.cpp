@@ -1,5 +1,9 @@
 #include "qvgamewrapper/bridges/ReferralTransmitter.h"
 
+#include <exception>
+#include <memory>
+#include <utility>
+
 #include "platform/net/Fetch.h"
 #include "platform/storage/Store.h"
 #include "qvgamewrapper/bridges/ReferralExtension.h"

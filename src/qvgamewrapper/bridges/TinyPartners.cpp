@@ -1,5 +1,7 @@
 #include "qvgamewrapper/bridges/TinyPartners.h"
 
+#include <string>
+
 #include "platform/net/Browser.h"
 #include "qvgamewrapper/bridges/TinyPartnersManager.h"
 #include "qvgamewrapper/settings/BuildSettings.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "qvgamewrapper/bridges/TinyPartnersOffer.h"
 
 namespace qvgamewrapper {

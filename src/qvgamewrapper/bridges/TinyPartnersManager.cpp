@@ -1,5 +1,6 @@
 #include "qvgamewrapper/bridges/TinyPartnersManager.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "qvgamewrapper/PerRun.h"

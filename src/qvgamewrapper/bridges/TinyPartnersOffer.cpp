@@ -1,6 +1,10 @@
 #include "qvgamewrapper/bridges/TinyPartnersOffer.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "qvgamewrapper/bridges/TinyPartnersManager.h"
 

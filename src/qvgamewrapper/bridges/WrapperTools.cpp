@@ -1,5 +1,6 @@
 #include "qvgamewrapper/bridges/WrapperTools.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "platform/runtime/Text.h"

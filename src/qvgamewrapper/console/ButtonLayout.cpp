@@ -1,5 +1,9 @@
 #include "qvgamewrapper/console/ButtonLayout.h"
 
+#include <cstddef>
+#include <memory>
+#include <utility>
+
 namespace qvgamewrapper {
 
 std::size_t ButtonLayout::addButton(std::shared_ptr<SimpleButton> button) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 #include "qvgamewrapper/console/SimpleButton.h"
 
 namespace qvgamewrapper {

@@ -1,5 +1,10 @@
 #include "qvgamewrapper/console/SimpleButton.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "platform/classic/TextField.h"
 #include "qvgamewrapper/ui/StageButtonAdapter.h"
 

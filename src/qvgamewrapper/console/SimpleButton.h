@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/classic/Sprite.h"
 #include "qvgamewrapper/Classic.h"
 #include "qvgamewrapper/ui/ICommand.h"

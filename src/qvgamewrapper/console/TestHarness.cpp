@@ -1,5 +1,7 @@
 #include "qvgamewrapper/console/TestHarness.h"
 
+#include <string>
+
 #include "platform/classic/Stage.h"
 #include "platform/classic/TextField.h"
 #include "qvgamewrapper/console/ButtonLayout.h"

@@ -1,6 +1,7 @@
 #include "qvgamewrapper/context/AppContext.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <pugixml.hpp>
 

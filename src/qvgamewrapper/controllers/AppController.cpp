@@ -1,5 +1,10 @@
 #include "qvgamewrapper/controllers/AppController.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "platform/classic/KeyboardEvent.h"
 #include "platform/classic/MouseEvent.h"
 #include "platform/classic/TextField.h"

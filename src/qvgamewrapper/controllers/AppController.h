@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "qvgamewrapper/console/TestHarness.h"
 #include "qvgamewrapper/host/GameWrapper.h"
 

@@ -1,7 +1,11 @@
 #include "qvgamewrapper/controllers/MultiAppController.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/modules/Loader.h"
 #include "platform/runtime/Text.h"

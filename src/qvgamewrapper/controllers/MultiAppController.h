@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/classic/Stage.h"
 #include "platform/runtime/Timer.h"
 #include "qvgamewrapper/controllers/AppController.h"

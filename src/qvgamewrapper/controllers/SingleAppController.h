@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "qvgamewrapper/controllers/AppController.h"
 
 namespace qvgamewrapper {

@@ -1,6 +1,10 @@
 #include "qvgamewrapper/gameservices/AmazonGameCircleService.h"
 
 #include <cmath>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/Runtime.h"
 #include "platform/vendors/Vendors.h"

@@ -1,5 +1,9 @@
 #include "qvgamewrapper/gameservices/GogamingoService.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "platform/runtime/Runtime.h"
 #include "qvgamewrapper/bridges/Gogamingo.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "qvgamewrapper/Classic.h"
 #include "qvgamewrapper/gameservices/NullGameService.h"

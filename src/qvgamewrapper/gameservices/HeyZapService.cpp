@@ -1,5 +1,8 @@
 #include "qvgamewrapper/gameservices/HeyZapService.h"
 
+#include <optional>
+#include <string>
+
 #include "platform/runtime/Text.h"
 #include "platform/vendors/HeyzapSdk.h"
 #include "platform/vendors/Vendors.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "qvgamewrapper/gameservices/IGameServicesAPI.h"
 
 namespace qvgamewrapper {

@@ -1,6 +1,9 @@
 #include "qvgamewrapper/host/AdvertRequests.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Text.h"

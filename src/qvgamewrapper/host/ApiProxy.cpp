@@ -1,5 +1,9 @@
 #include "qvgamewrapper/host/ApiProxy.h"
 
+#include <optional>
+#include <string_view>
+#include <utility>
+
 namespace qvgamewrapper {
 
 ApiProxy::ApiProxy(platform::Value::Object apiClass, const platform::Value::Function& callback)

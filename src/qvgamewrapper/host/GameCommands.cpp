@@ -1,5 +1,7 @@
 #include "qvgamewrapper/host/GameCommands.h"
 
+#include <exception>
+
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Text.h"
 #include "platform/vendors/RateBoxSdk.h"

@@ -1,6 +1,11 @@
 #include "qvgamewrapper/host/GameWrapper.h"
 
+#include <exception>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/apis/QVGameDataAPI.h"

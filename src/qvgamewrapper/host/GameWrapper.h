@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "qvgamewrapper/Log.h"
 #include "qvgamewrapper/gameservices/IGameServicesAPI.h"
 #include "qvgamewrapper/host/AdvertRequests.h"

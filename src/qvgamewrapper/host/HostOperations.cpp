@@ -1,6 +1,7 @@
 #include "qvgamewrapper/host/HostOperations.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/runtime/Text.h"
 #include "platform/vendors/KiipSdk.h"

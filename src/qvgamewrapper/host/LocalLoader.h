@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/modules/Loader.h"
 
 namespace qvgamewrapper {

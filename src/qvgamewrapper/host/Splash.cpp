@@ -1,6 +1,9 @@
 #include "qvgamewrapper/host/Splash.h"
 
 #include <charconv>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 #include "platform/classic/Stage.h"
 #include "platform/modules/Loader.h"

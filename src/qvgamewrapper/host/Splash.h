@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
+#include <string_view>
 
 #include "platform/runtime/Timer.h"
 #include "qvgamewrapper/Classic.h"

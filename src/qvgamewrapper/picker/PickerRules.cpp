@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/classic/TextField.h"
 #include "platform/runtime/Text.h"

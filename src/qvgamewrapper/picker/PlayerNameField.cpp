@@ -1,5 +1,9 @@
 #include "qvgamewrapper/picker/PlayerNameField.h"
 
+#include <exception>
+#include <optional>
+#include <utility>
+
 #include "platform/classic/TextField.h"
 #include "platform/runtime/Text.h"
 #include "platform/storage/Store.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "qvgamewrapper/controllers/MultiAppController.h"
 #include "qvgamewrapper/ui/ICommand.h"
 

@@ -1,5 +1,8 @@
 #include "qvgamewrapper/picker/WebViewReviews.h"
 
+#include <string>
+#include <utility>
+
 #include "platform/classic/Stage.h"
 #include "platform/classic/TextField.h"
 #include "platform/runtime/Runtime.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Geometry.h"

@@ -1,8 +1,10 @@
 #include "qvgamewrapper/settings/ALSettings.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include <pugixml.hpp>
 

@@ -1,6 +1,7 @@
 #include "qvgamewrapper/settings/GameConfig.h"
 
 #include <map>
+#include <vector>
 
 #include "platform/runtime/Text.h"
 #include "qvgamewrapper/PerRun.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Text.h"

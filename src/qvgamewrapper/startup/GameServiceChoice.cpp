@@ -1,5 +1,7 @@
 #include "qvgamewrapper/startup/GameServiceChoice.h"
 
+#include <string>
+
 #include "platform/runtime/Text.h"
 #include "qvgamewrapper/gameservices/AmazonGameCircleService.h"
 #include "qvgamewrapper/gameservices/GogamingoService.h"

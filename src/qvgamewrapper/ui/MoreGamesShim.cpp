@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/classic/MouseEvent.h"
 #include "platform/classic/Stage.h"

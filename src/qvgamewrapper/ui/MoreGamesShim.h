@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "qvgamewrapper/ui/ICommand.h"
 #include "qvgamewrapper/ui/TextPage.h"

@@ -1,5 +1,7 @@
 #include "qvgamewrapper/ui/StageButtonAdapter.h"
 
+#include <utility>
+
 #include "platform/classic/MouseEvent.h"
 #include "platform/classic/Sprite.h"
 

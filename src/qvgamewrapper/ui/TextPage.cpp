@@ -1,5 +1,9 @@
 #include "qvgamewrapper/ui/TextPage.h"
 
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
 #include "platform/classic/TextField.h"
 #include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/context/AppContext.h"

@@ -1,6 +1,10 @@
 #include "zelkova/debug/ZelCommandRegistry.h"
 
 #include <cmath>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/Text.h"
 

@@ -1,5 +1,13 @@
 #include "zelkova/debug/ZelConsole.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
 #include "platform/classic/Shape.h"
 #include "platform/runtime/SystemFacts.h"
 #include "platform/runtime/Text.h"

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/classic/KeyboardEvent.h"
 #include "zelkova/debug/ZelCommandHistory.h"
 #include "zelkova/debug/ZelCommandRegistry.h"

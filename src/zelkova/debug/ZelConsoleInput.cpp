@@ -1,5 +1,11 @@
 // The part of ZelConsole that edits and runs the command line.
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "platform/runtime/Text.h"
 #include "zelkova/debug/ZelConsole.h"
 #include "zelkova/debug/ZelDebugger.h"

@@ -1,6 +1,9 @@
 #include "zelkova/debug/ZelDebugger.h"
 
+#include <functional>
 #include <limits>
+#include <memory>
+#include <string>
 
 #include "platform/classic/Stage.h"
 #include "platform/gpu/Display.h"

@@ -1,6 +1,8 @@
 #include "zelkova/debug/ZelMemory.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include "platform/gpu/Stage.h"
 #include "platform/runtime/Timer.h"

@@ -1,5 +1,9 @@
 #include "zelkova/debug/ZelMonitor.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "zelkova/ZelMath.h"
 
 namespace zelkova {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "zelkova/ZelStorage.h"
 #include "zelkova/debug/ZelWindow.h"
 #include "zelkova/signals/ZelValue.h"

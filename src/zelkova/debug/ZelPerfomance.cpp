@@ -1,8 +1,12 @@
 #include "zelkova/debug/ZelPerfomance.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <iomanip>
+#include <memory>
 #include <sstream>
+#include <utility>
 
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SystemFacts.h"

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <limits>
+#include <memory>
 
 #include "platform/classic/Shape.h"
 #include "zelkova/debug/ZelWindow.h"

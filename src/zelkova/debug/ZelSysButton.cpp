@@ -1,5 +1,8 @@
 #include "zelkova/debug/ZelSysButton.h"
 
+#include <iterator>
+#include <string>
+
 #include "platform/classic/MouseEvent.h"
 #include "platform/classic/SymbolLibrary.h"
 #include "zelkova/utils/PerRun.h"

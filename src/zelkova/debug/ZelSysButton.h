@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/classic/Bitmap.h"
 #include "platform/classic/Sprite.h"

@@ -1,6 +1,9 @@
 #include "zelkova/debug/ZelWindow.h"
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace zelkova {
 namespace {

@@ -1,5 +1,8 @@
 #include "zelkova/signals/ZelDeluxeSignal.h"
 
+#include <memory>
+#include <vector>
+
 #include "zelkova/ZelEntity.h"
 
 namespace zelkova {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "zelkova/signals/ZelSignal.h"
 
 namespace zelkova {

@@ -1,5 +1,7 @@
 #include "zelkova/signals/ZelListener.h"
 
+#include <string>
+
 namespace zelkova {
 
 void ZelListener::operator()(ZelValues values) const {

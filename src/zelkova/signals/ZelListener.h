@@ -1,11 +1,15 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "zelkova/signals/ZelClass.h"
+#include "zelkova/signals/ZelValue.h"
 
 namespace zelkova {
 
@@ -22,10 +26,10 @@ public:
         : _target(std::make_shared<TargetOf<Method<Class, decltype(method)>, Parameters...>>(
               Method<Class, decltype(method)>{object, method})) {}
 
-    template <class Callable>
-    requires(!std::same_as<Callable, ZelListener> && requires(Callable c) { std::function(c); })
-        ZelListener(Callable callable)
-        : _target(targetFor(std::move(callable), static_cast<decltype(std::function(callable))*>(nullptr))) {}
+    template <OtherThan<ZelListener> Callable,
+              class Function = decltype(std::function(std::declval<Callable>()))>
+    ZelListener(Callable callable)
+        : _target(targetFor(std::move(callable), static_cast<Function*>(nullptr))) {}
 
     explicit operator bool() const { return _target != nullptr; }
     bool operator==(const ZelListener& other) const {

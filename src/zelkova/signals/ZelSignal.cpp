@@ -1,6 +1,8 @@
 #include "zelkova/signals/ZelSignal.h"
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace zelkova {
 

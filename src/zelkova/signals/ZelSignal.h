@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "zelkova/signals/ZelSignalBindingList.h"
 

@@ -1,6 +1,7 @@
 #include "zelkova/signals/ZelSignalBinding.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "zelkova/signals/ZelSignal.h"
 

@@ -1,6 +1,7 @@
 #include "zelkova/signals/ZelSignalBindingList.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace zelkova {
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <variant>
 
@@ -18,6 +20,10 @@ concept PlainValue =
     std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, double> || std::same_as<T, std::string>;
 
 /// The type behind a parameter's reference or pointer.
+/// Any type but `Other`.
+template <class T, class Other>
+concept OtherThan = !std::same_as<T, Other>;
+
 template <class Parameter>
 using BareType = std::remove_cv_t<std::remove_pointer_t<std::remove_cvref_t<Parameter>>>;
 
@@ -30,8 +36,8 @@ public:
     ZelValue(const char* text) : _content(std::string(text)) {}
     ZelValue(std::string_view text) : _content(std::string(text)) {}
 
-    template <class T>
-    requires(!std::same_as<T, ZelValue>) ZelValue(const T& value) {
+    template <OtherThan<ZelValue> T>
+    ZelValue(const T& value) {
         if constexpr (PlainValue<T>) {
             _content = value;
         } else if constexpr (std::is_pointer_v<T>) {

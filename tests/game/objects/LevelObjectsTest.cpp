@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "GameRun.h"
 #include "game/achievements/AchManager.h"
 #include "game/objects/Beetle.h"

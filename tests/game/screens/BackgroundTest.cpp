@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "GameRun.h"
 #include "game/screens/Background.h"
 

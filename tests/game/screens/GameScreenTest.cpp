@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include "GameRun.h"
 #include "game/LevelManager.h"
 #include "game/Score.h"

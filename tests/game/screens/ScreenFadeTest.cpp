@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "GameRun.h"
 #include "game/screens/ScreenFade.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Scene.h"
 #include "platform/classic/SymbolLibrary.h"
 

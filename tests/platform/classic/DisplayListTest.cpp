@@ -1,4 +1,10 @@
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "Scene.h"
 #include "platform/classic/Bitmap.h"

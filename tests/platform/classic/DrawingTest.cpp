@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <vector>
 
 #include "Art.h"
 #include "pictures/Pictures.h"

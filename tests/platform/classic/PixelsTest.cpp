@@ -1,5 +1,6 @@
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "Scene.h"
 #include "platform/runtime/TemporaryFolder.h"

@@ -1,3 +1,8 @@
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Scene.h"
 #include "platform/classic/MouseEvent.h"
 #include "platform/classic/Stage.h"

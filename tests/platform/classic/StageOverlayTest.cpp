@@ -1,3 +1,8 @@
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "Scene.h"
 #include "platform/classic/Stage.h"
 #include "platform/classic/StageOverlay.h"
@@ -42,6 +47,7 @@ TEST_F(Overlay, AlwaysMatchesAFreshPainting) {
     const auto other = addBox(*stage, {60, 60, 50, 50}, kGreen);
     const auto mask = addBox(*stage, {50, 50, 30, 100});
     const auto label = std::make_shared<TextField>();
+    const Size smaller{300, 260};
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"first", [] {}},
         {"turn a child", [&] { inner->setRotation(30); }},
@@ -56,10 +62,7 @@ TEST_F(Overlay, AlwaysMatchesAFreshPainting) {
         {"unmask", [&] { other->setMask(nullptr); }},
         {"move over a glow", [&] { mask->setY(112); }},
         {"clear", [&] { group->graphics().clear(); }},
-        {"resize",
-         [&] {
-             stage->setScreenSize({300, 260});
-         }},
+        {"resize", [&] { stage->setScreenSize(smaller); }},
         {"hide", [&] { group->setVisible(false); }}};
     for (const auto& [what, change] : changes) {
         change();

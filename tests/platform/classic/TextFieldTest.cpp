@@ -1,4 +1,9 @@
+#include <cstdint>
+#include <memory>
 #include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "Scene.h"
 #include "platform/classic/Stage.h"

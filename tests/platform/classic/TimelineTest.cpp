@@ -1,3 +1,11 @@
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "Art.h"
 #include "platform/classic/Stage.h"
 #include "platform/classic/TextField.h"
@@ -15,7 +23,7 @@ std::shared_ptr<MovieClip> create(const std::string& timeline) {
     return libraryOf(timeline, kShapes).create("A");
 }
 
-MovieClip& child(const Sprite& parent, const std::string& name) {
+MovieClip& child(const Sprite& parent, std::string_view name) {
     return dynamic_cast<MovieClip&>(*parent.getChildByName(name));
 }
 
@@ -112,11 +120,8 @@ symbol Rig frames=2
       key 2 x=99
 )");
     const MovieClip& arm = child(child(*clip, "body"), "arm");
-    EXPECT_THAT(throughFrames(*clip,
-                              [&] {
-                                  return Point{arm.x(), arm.y()};
-                              }),
-                ElementsAre(Point{4, 3}, Point{4, 7}));
+    const auto armPosition = [&] { return Point{arm.x(), arm.y()}; };
+    EXPECT_THAT(throughFrames(*clip, armPosition), ElementsAre(Point{4, 3}, Point{4, 7}));
     EXPECT_EQ(clip->getChildAt(1)->name(), "extra");
 }
 

@@ -1,3 +1,8 @@
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "platform/classic/Stage.h"

@@ -1,3 +1,8 @@
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "platform/gpu/Fit.h"

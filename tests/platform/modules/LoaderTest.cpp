@@ -1,3 +1,10 @@
+#include <array>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "platform/classic/Pixels.h"

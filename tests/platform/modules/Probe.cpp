@@ -1,5 +1,9 @@
 // A module that uses a little of everything, for the loader's tests.
 
+#include <memory>
+#include <stdexcept>
+#include <string>
+
 #include "platform/audio/Sound.h"
 #include "platform/classic/Stage.h"
 #include "platform/modules/ModuleContext.h"

@@ -1,4 +1,7 @@
+#include <exception>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 

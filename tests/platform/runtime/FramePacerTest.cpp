@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "platform/runtime/FramePacer.h"

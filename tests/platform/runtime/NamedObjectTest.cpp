@@ -1,3 +1,7 @@
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Json.h"

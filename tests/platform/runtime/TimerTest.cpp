@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "platform/runtime/Timer.h"

@@ -1,4 +1,7 @@
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include <SDL.h>
 #include <gmock/gmock.h>

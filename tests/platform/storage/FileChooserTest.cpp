@@ -1,3 +1,7 @@
+#include <memory>
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 

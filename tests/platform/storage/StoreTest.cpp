@@ -1,5 +1,7 @@
 #include <csignal>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

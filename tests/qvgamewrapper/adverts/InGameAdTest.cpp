@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <string>
+#include <utility>
+
 #include "ContainerRun.h"
 #include "Recorders.h"
 #include "platform/classic/Pixels.h"

@@ -1,3 +1,8 @@
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 #include "ContainerRun.h"
 #include "qvgamewrapper/apis/QVCoinsAPI.h"
 #include "qvgamewrapper/apis/QVGameDataAPI.h"

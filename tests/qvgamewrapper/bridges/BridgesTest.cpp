@@ -1,3 +1,6 @@
+#include <stdexcept>
+#include <string>
+
 #include "ContainerRun.h"
 #include "Recorders.h"
 #include "qvgamewrapper/bridges/AmazonInsightsExtension.h"

@@ -1,3 +1,6 @@
+#include <string>
+#include <system_error>
+
 #include "ContainerRun.h"
 #include "Recorders.h"
 #include "platform/storage/Files.h"

@@ -1,3 +1,6 @@
+#include <string>
+#include <tuple>
+
 #include "ContainerRun.h"
 #include "Recorders.h"
 #include "qvgamewrapper/bridges/ReferralExtension.h"

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <memory>
+
 #include "ContainerRun.h"
 #include "platform/classic/MouseEvent.h"
 #include "platform/classic/Pixels.h"

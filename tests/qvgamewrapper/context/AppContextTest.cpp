@@ -1,3 +1,5 @@
+#include <string>
+
 #include "ContainerRun.h"
 #include "Recorders.h"
 #include "qvgamewrapper/QVGameWrapper.h"

@@ -1,3 +1,8 @@
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "ContainerRun.h"
 #include "Recorders.h"
 #include "platform/classic/SymbolLibrary.h"

@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "ContainerRun.h"
 #include "Recorders.h"
 

@@ -1,3 +1,7 @@
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
 #include "ContainerRun.h"
 #include "Recorders.h"
 #include "platform/storage/Files.h"

@@ -1,4 +1,10 @@
+#include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "ContainerRun.h"
 #include "platform/storage/Files.h"

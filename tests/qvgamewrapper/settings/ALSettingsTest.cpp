@@ -1,3 +1,7 @@
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "ContainerRun.h"
 #include "qvgamewrapper/settings/ALSettings.h"
 

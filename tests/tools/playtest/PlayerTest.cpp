@@ -1,3 +1,7 @@
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "platform/classic/Pixels.h"

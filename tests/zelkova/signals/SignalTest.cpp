@@ -1,3 +1,10 @@
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Framework.h"
 #include "zelkova/signals/ZelDeluxeSignal.h"
 #include "zelkova/signals/ZelTypedSignal.h"

@@ -1,5 +1,12 @@
 #include "platform/classic/art/Catalogue.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/classic/art/Drawing.h"
 #include "platform/classic/art/SvgReader.h"
 

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/classic/SymbolLibrary.h"
 #include "platform/classic/art/TimelineReader.h"
 

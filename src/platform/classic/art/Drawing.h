@@ -1,6 +1,8 @@
 #pragma once
 
 #include <list>
+#include <optional>
+#include <utility>
 
 #include "platform/classic/Painter.h"
 #include "platform/classic/art/Slices.h"

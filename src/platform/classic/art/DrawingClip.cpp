@@ -1,5 +1,7 @@
 #include "platform/classic/art/DrawingClip.h"
 
+#include <optional>
+
 namespace platform::classic {
 
 Rect DrawingClip::contentBounds() const {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <utility>
+
 #include "platform/classic/MovieClip.h"
 #include "platform/classic/art/Drawing.h"
 

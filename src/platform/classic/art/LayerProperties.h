@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "platform/classic/art/Statement.h"
 #include "platform/classic/art/Symbol.h"

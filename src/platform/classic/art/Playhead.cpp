@@ -1,6 +1,10 @@
 #include "platform/classic/art/Playhead.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/classic/TextField.h"
 #include "platform/classic/art/DrawingClip.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "platform/classic/MovieClip.h"
 #include "platform/classic/art/Catalogue.h"
 

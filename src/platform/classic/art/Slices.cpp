@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
+#include <vector>
 
 #include "platform/classic/Painter.h"
 #include "platform/runtime/Parallel.h"

@@ -1,6 +1,9 @@
 #include "platform/classic/art/SvgFile.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/classic/SymbolLibrary.h"
 #include "platform/classic/art/SvgValues.h"

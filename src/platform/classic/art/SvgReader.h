@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/classic/art/SvgStyle.h"
 
 namespace platform::classic {

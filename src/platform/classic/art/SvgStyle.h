@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "platform/classic/Figure.h"
 #include "platform/classic/art/SvgFile.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "platform/runtime/Window.h"
 #include "platform/runtime/sdl/SdlRenderer.h"
