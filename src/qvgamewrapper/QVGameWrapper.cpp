@@ -151,7 +151,7 @@ void QVGameWrapper::finishStage() {
 void QVGameWrapper::startGameData() {
     QVGameDataAPI::init(ALSettings::applicationId(), ReferralExtension::getDeviceID().value_or("null"),
                         ctx().getPlatformName(), isMultiGame());
-    QVGameDataAPI::logStat(QVGameDataAPI::STAT_DEVICE_ID, WrapperTools::deviceIdOrUnknown());
+    QVGameDataAPI::logStat(QVGameDataAPI::STAT_DEVICE_ID, WrapperTools::getDeviceID());
     textDebug("Passed Init!");
 }
 

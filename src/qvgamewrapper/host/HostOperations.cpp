@@ -89,12 +89,12 @@ void HostOperations::defineDevice() {
     };
     const auto initNotifications = [this](int delay) {
         QVNotification::initNotifications(_host.context()->getPlatformName(),
-                                          WrapperTools::deviceIdOrUnknown());
+                                          WrapperTools::getDeviceID());
         QVNotification::setCheckDelay(delay);
     };
     _object->defineOperation("isPackageInstalled", [this](Text id) { return isPackageInstalled(id); });
     _object->defineOperation("getFilePath", FileStorage::getFilePath);
-    _object->defineOperation("getDeviceId", WrapperTools::deviceIdOrUnknown);
+    _object->defineOperation("getDeviceId", WrapperTools::getDeviceID);
     _object->defineOperation("getConfigVariable", getConfigVariable);
     _object->defineOperation("initNotifications", initNotifications, {QVNotification::DELAY_DAY});
     _object->defineOperation("checkNotifications", QVNotification::checkNotifications, {false});
@@ -104,7 +104,7 @@ void HostOperations::defineCoins() {
     QVCoinsAPI& coins = QVCoinsAPI::current();
     _object->defineOperation("coinsInit", [&](Text appId, int coinsGameId) {
         coins.getCurrencySchemas();
-        coins.loginFromDevice(WrapperTools::deviceIdOrUnknown(), coinsGameId);
+        coins.loginFromDevice(WrapperTools::getDeviceID(), coinsGameId);
         coins.onAuth = [&coins, appId] { coins.grantAppInstall(appId); };
     });
     _object->defineOperation("coinsGetLoggedIn", [&] { return coins.loggedIn; });
