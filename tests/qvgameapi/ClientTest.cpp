@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include <gmock/gmock.h>
 
 #include "platform/runtime/Application.h"
@@ -12,6 +14,9 @@ using platform::Value;
 using testing::ElementsAre;
 using testing::StrEq;
 using testing::ThrowsMessage;
+
+// A listener added past the client's record would stay after its disposal, on code that is unloaded.
+static_assert(!std::is_convertible_v<QVGameAPI*, platform::EventDispatcher*>);
 
 class Client : public testing::Test {
 protected:
