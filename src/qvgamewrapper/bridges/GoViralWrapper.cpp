@@ -3,7 +3,6 @@
 #include <array>
 
 #include "platform/vendors/Vendors.h"
-#include "qvgamewrapper/PerRun.h"
 #include "qvgamewrapper/settings/BuildSettings.h"
 #include "qvgamewrapper/startup/DebugText.h"
 
@@ -19,7 +18,6 @@ constexpr std::array kOutcomes{Outcome::dialogCancelled, Outcome::dialogFailed, 
 }  // namespace
 
 GoViralWrapper::GoViralWrapper() : _sdk(platform::Vendors::current().social) {
-    perRun<GoViralWrapper*>() = this;
     if (!ready()) {
         textDebug("GoViral only works on mobile!");
         return;
@@ -31,10 +29,6 @@ GoViralWrapper::GoViralWrapper() : _sdk(platform::Vendors::current().social) {
         _sdk->subscribe(outcome,
                         [this, outcome](const std::string& type) { onFacebookEvent(outcome, type); });
     }
-}
-
-GoViralWrapper* GoViralWrapper::instance() {
-    return perRun<GoViralWrapper*>();
 }
 
 void GoViralWrapper::login() {

@@ -102,7 +102,7 @@ void GameCommands::onCustomCommand(const std::string& name) {
     _host.log("API log:Custom Command:" + name);
 
     OutsideServices& services = QVGameWrapper::instance()->services;
-    GoViralWrapper* social = GoViralWrapper::instance();
+    GoViralWrapper* social = services.goViral();
     if (name == "postOnWall" && social != nullptr) {
         social->postOnWall();
     } else if (name == "inviteFriend" && social != nullptr) {
