@@ -6,7 +6,7 @@
 #include "platform/classic/Stage.h"
 #include "qvgamewrapper/Classic.h"
 #include "qvgamewrapper/startup/DebugText.h"
-#include "qvgamewrapper/startup/OutsideServices.h"
+#include "qvgamewrapper/startup/Startup.h"
 
 namespace qvgamewrapper {
 
@@ -14,7 +14,8 @@ class AppContext;
 class AppController;
 
 /// The container's root object. Put on the stage, it turns the descriptor's settings into a running app in
-/// one pass, and from then on holds what the rest of the container reads of that start-up.
+/// one pass, and from then on holds what came of it. It hands that to the controller that it makes; the
+/// statics here are for the program and its tests, and the rest of the container does not read them.
 class QVGameWrapper final : public classic::Sprite {
 public:
     QVGameWrapper();
@@ -32,9 +33,6 @@ public:
 
     void textDebug(const std::string& message) { _debugText.addLine(message); }
 
-    OutsideServices services;
-    classic::StageOrientation initialOrientation = classic::StageOrientation::upright;
-    bool useExactScale = false;
     /// A launcher that shows a splash of its own sets this before the container reaches the stage.
     bool loadedFromLauncher = false;
 

@@ -2,13 +2,14 @@
 
 #include <stdexcept>
 
-#include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/apis/QVGameDataAPI.h"
 #include "qvgamewrapper/bridges/PocketChange.h"
 #include "qvgamewrapper/context/AppContext.h"
 #include "qvgamewrapper/gameservices/NullGameService.h"
 #include "qvgamewrapper/host/LocalLoader.h"
 #include "qvgamewrapper/settings/ALSettings.h"
+#include "qvgamewrapper/startup/DebugText.h"
+#include "qvgamewrapper/startup/Startup.h"
 #include "qvgamewrapper/ui/StageLayout.h"
 
 namespace qvgamewrapper {
@@ -16,12 +17,13 @@ namespace qvgamewrapper {
 using platform::ErrorEvent;
 using platform::Value;
 
-GameWrapper::GameWrapper(classic::Stage& stage, const platform::Rect& screenRect,
-                         std::shared_ptr<AppContext> context, AppController& appController)
+GameWrapper::GameWrapper(classic::Stage& stage, const platform::Rect& screenRect, Startup& startup,
+                         AppController& appController)
     : gameServicesAPI(std::make_unique<NullGameService>()),
       _stage(stage),
       _screenRect(screenRect),
-      _context(std::move(context)),
+      _startup(startup),
+      _context(startup.context),
       _appController(appController) {
     textDebug("Game Wrapper Created.");
 }
@@ -108,9 +110,9 @@ void GameWrapper::layOut() {
     const auto scaling = ALSettings::getSetting("stg");
     if (scaling == "noScaleBottomAlign" || scaling == "noScaleForced") return;
     if (isFixedSizeStage(_stage)) {
-        placeOnFixedSizeStage(*_gameLoader, _stage, ALSettings::getSetting("aln") != "top");
+        placeOnFixedSizeStage(*_gameLoader, _stage, _startup, ALSettings::getSetting("aln") != "top");
     } else {
-        QVGameWrapper::instance()->useExactScale = true;
+        _startup.useExactScale = true;
         _stage.setScaleMode(classic::StageScaleMode::exactFit);
     }
 }
@@ -162,10 +164,9 @@ void GameWrapper::showGame() {
     _gameLoader->setVisible(true);
     QVGameDataAPI::logStat(QVGameDataAPI::STAT_GAME_PLAY);
 
-    const QVGameWrapper& root = *QVGameWrapper::instance();
-    if (root.services.showGameStartAd) _adverts.showAdvertisement("gameStart");
-    if (root.services.pocketChangeRewardOnGameStart) PocketChange::showRewards();
-    if (root.useExactScale) _stage.setScaleMode(classic::StageScaleMode::exactFit);
+    if (_startup.services.showGameStartAd) _adverts.showAdvertisement("gameStart");
+    if (_startup.services.pocketChangeRewardOnGameStart) PocketChange::showRewards();
+    if (_startup.useExactScale) _stage.setScaleMode(classic::StageScaleMode::exactFit);
 }
 
 void GameWrapper::dismissClient() {

@@ -15,6 +15,7 @@ namespace qvgamewrapper {
 class AppContext;
 class AppController;
 class LocalLoader;
+struct Startup;
 
 /// The host of one game module at a time: it shows the splash, loads the module, binds its client, passes
 /// messages to it and unloads it. What the game asks for is answered by the three parts that it owns.
@@ -40,7 +41,8 @@ public:
         shuttingDown,  ///< the game is told, disposed and unloaded
     };
 
-    GameWrapper(classic::Stage& stage, const platform::Rect& screenRect, std::shared_ptr<AppContext> context,
+    /// In the start-up's current context.
+    GameWrapper(classic::Stage& stage, const platform::Rect& screenRect, Startup& startup,
                 AppController& appController);
     GameWrapper(const GameWrapper&) = delete;
     GameWrapper& operator=(const GameWrapper&) = delete;
@@ -66,6 +68,7 @@ public:
     const platform::Rect& screenRect() const { return _screenRect; }
     const std::shared_ptr<AppContext>& context() const { return _context; }
     AppController& appController() const { return _appController; }
+    Startup& startup() const { return _startup; }
     AdvertRequests& adverts() { return _adverts; }
     HostOperations& operations() { return _operations; }
 
@@ -90,6 +93,7 @@ private:
 
     classic::Stage& _stage;
     platform::Rect _screenRect;
+    Startup& _startup;
     std::shared_ptr<AppContext> _context;
     AppController& _appController;
 

@@ -5,7 +5,6 @@
 #include "platform/runtime/Text.h"
 #include "platform/vendors/KiipSdk.h"
 #include "platform/vendors/Vendors.h"
-#include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/apis/QVCoinsAPI.h"
 #include "qvgamewrapper/apis/QVGameDataAPI.h"
 #include "qvgamewrapper/bridges/AmazonInsightsExtension.h"
@@ -16,6 +15,8 @@
 #include "qvgamewrapper/picker/FileStorage.h"
 #include "qvgamewrapper/settings/BuildSettings.h"
 #include "qvgamewrapper/settings/GameConfig.h"
+#include "qvgamewrapper/startup/DebugText.h"
+#include "qvgamewrapper/startup/Startup.h"
 
 namespace qvgamewrapper {
 namespace {
@@ -75,7 +76,7 @@ void HostOperations::defineAdverts() {
                              {"", ""});
     _object->defineOperation("chartBoostShowInterstitial",
                              [&](Text location) { adverts.chartBoostShowInterstitial(location); }, {""});
-    _object->defineOperation("chartBoostShowMoreApps", AdvertRequests::chartBoostShowMoreApps);
+    _object->defineOperation("chartBoostShowMoreApps", [&] { adverts.chartBoostShowMoreApps(); });
     _object->defineOperation("showRewardScreen", [&] { adverts.showRewardScreen(); });
     _object->defineOperation("showShopScreen", [&] { adverts.showShopScreen(); });
     _object->defineOperation("showMorePocketChangeGames", [&] { adverts.showMorePocketChangeGames(); });
@@ -88,8 +89,7 @@ void HostOperations::defineDevice() {
         return value;
     };
     const auto initNotifications = [this](int delay) {
-        QVNotification::initNotifications(_host.context()->getPlatformName(),
-                                          WrapperTools::getDeviceID());
+        QVNotification::initNotifications(_host.context()->getPlatformName(), WrapperTools::getDeviceID());
         QVNotification::setCheckDelay(delay);
     };
     _object->defineOperation("isPackageInstalled", [this](Text id) { return isPackageInstalled(id); });
@@ -144,7 +144,7 @@ void HostOperations::defineInsights() {
 
 void HostOperations::grantAchievement(Text id) {
     textDebug("achievement:" + id);
-    const OutsideServices& services = QVGameWrapper::instance()->services;
+    const OutsideServices& services = _host.startup().services;
     if (services.useGiftiz && id == "level0completed") {
         textDebug("gift mission complete");
         services.giftizSDK->missionComplete();
