@@ -22,8 +22,8 @@ public:
 
     /// Null until the root object has been made.
     static QVGameWrapper* instance();
+    /// The current context; the controller replaces it through the start-up's record.
     static AppContext& ctx();
-    static void setCtx(std::shared_ptr<AppContext> context);
     static AppController& appController();
     /// The stage as it was before any scaling setting applied: the container's design size.
     static const platform::Rect& originalScreenRect();
@@ -37,6 +37,7 @@ public:
     bool loadedFromLauncher = false;
 
 private:
+    static void setCtx(std::shared_ptr<AppContext> context);
     void init();
     void readSettings();
     void chooseContext();
