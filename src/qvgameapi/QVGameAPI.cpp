@@ -94,7 +94,7 @@ QVGameAPI::QVGameAPI(platform::classic::Stage& stage, std::string gameId)
 void QVGameAPI::addEventListener(QVGameEvent::Type type, const Listener& listener,
                                  platform::ListenerOptions options) {
     const auto instance = getInstance();
-    instance->EventDispatcher::addEventListener(type, listener, options);
+    instance->_events->addEventListener(type, listener, options);
     instance->_activeListeners.push_back({std::string(type), listener.slot(), options.useCapture});
 }
 
@@ -107,7 +107,7 @@ void QVGameAPI::removeEventListener(std::string_view type, const platform::AnyLi
 
 void QVGameAPI::removeSuperListener(std::string_view type, const platform::AnyListener& listener,
                                     bool useCapture) {
-    EventDispatcher::removeEventListener(type, listener, useCapture);
+    _events->removeEventListener(type, listener, useCapture);
 }
 
 void QVGameAPI::gameReady() {
@@ -150,8 +150,7 @@ void QVGameAPI::__onContainerMessage(const std::string& name, const Value::List&
         return;
     }
     for (const Message& message : kMessages) {
-        if (message.name == name && protocol.instance)
-            protocol.instance->dispatchEvent(QVGameEvent(message.event));
+        if (message.name == name && protocol.instance) protocol.instance->dispatchEvent(message.event);
     }
 }
 
@@ -183,8 +182,15 @@ Value QVGameAPI::call(std::string_view operation, Value::List arguments) {
 void QVGameAPI::completeHandshake() {
     const auto instance = protocol.instance;
     if (!instance || !protocol.isGameReady || !protocol.isContainerReady) return;
-    instance->dispatchEvent(QVGameEvent(CONTAINER_CONTAINER_READY));
+    instance->dispatchEvent(CONTAINER_CONTAINER_READY);
     instance->containerDispatch(CMD_GAME_READY);
+}
+
+// The instance too is held, for the listeners that read its fields after one of them has disposed it.
+void QVGameAPI::dispatchEvent(QVGameEvent::Type type) const {
+    const auto events = _events;
+    const auto held = protocol.instance;
+    events->dispatchEvent(QVGameEvent(type));
 }
 
 void QVGameAPI::release() {

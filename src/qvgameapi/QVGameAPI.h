@@ -25,7 +25,10 @@ namespace qvgameapi {
 ///
 /// The class-level operations throw std::logic_error while there is no instance. Every crossing is a plain
 /// call, and they nest: `requestQuit` returns with the client already disposed.
-class QVGameAPI : public ::platform::EventDispatcher {
+///
+/// Its events go through a dispatcher that it keeps to itself rather than derives from, so that every
+/// listener passes through its record, which disposal clears.
+class QVGameAPI {
 public:
     using Listener = ::platform::Listener<QVGameEvent>;
     using Text = std::optional<std::string>;
@@ -52,6 +55,7 @@ public:
     /// Leaves the client's own record of the listener in place.
     void removeSuperListener(std::string_view type, const ::platform::AnyListener& listener,
                              bool useCapture = false);
+    bool hasEventListener(std::string_view type) const { return _events->hasEventListener(type); }
 
     /// The game's half of the handshake. Messages that come before it are dropped.
     static void gameReady();
@@ -168,7 +172,10 @@ private:
     static void completeHandshake();
     static void release();
     void containerDispatch(std::string_view command, ::platform::Value::List arguments = {}) const;
+    void dispatchEvent(QVGameEvent::Type type) const;
 
+    // Shared, so that a dispatch outlives a disposal by one of its listeners.
+    std::shared_ptr<::platform::EventDispatcher> _events = std::make_shared<::platform::EventDispatcher>();
     std::vector<ListenerContainer> _activeListeners;
 };
 

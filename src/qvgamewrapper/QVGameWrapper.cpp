@@ -20,15 +20,16 @@ namespace {
 
 struct Statics {
     QVGameWrapper* instance = nullptr;
-    std::shared_ptr<AppContext> ctx;
+    Startup startup;
     std::unique_ptr<AppController> appController;
-    platform::Rect originalScreenRect;
-    std::string orientation = "unknown";
-    std::string renderMode = "cpu";
 };
 
 Statics& statics() {
     return perRun<Statics>();
+}
+
+Startup& startup() {
+    return statics().startup;
 }
 
 bool isMultiGame() {
@@ -57,11 +58,11 @@ QVGameWrapper* QVGameWrapper::instance() {
 }
 
 AppContext& QVGameWrapper::ctx() {
-    return *statics().ctx;
+    return *startup().context;
 }
 
 void QVGameWrapper::setCtx(std::shared_ptr<AppContext> context) {
-    statics().ctx = std::move(context);
+    startup().context = std::move(context);
 }
 
 AppController& QVGameWrapper::appController() {
@@ -69,47 +70,47 @@ AppController& QVGameWrapper::appController() {
 }
 
 const platform::Rect& QVGameWrapper::originalScreenRect() {
-    return statics().originalScreenRect;
+    return startup().originalScreenRect;
 }
 
 const std::string& QVGameWrapper::ORIENTATION() {
-    return statics().orientation;
+    return startup().orientation;
 }
 
 const std::string& QVGameWrapper::renderMode() {
-    return statics().renderMode;
+    return startup().renderMode;
 }
 
 // Whatever is started here completes from the event loop, so all is in place before a game can call.
 void QVGameWrapper::init() {
     removeEventListener(kAddedToStage, _onAddedToStage);
     readSettings();
-    services.startBeforeContext();
+    startup().services.startBeforeContext();
     chooseContext();
     measureStage();
     applyScaling();
-    services.startAdvertsAndAnalytics();
+    startup().services.startAdvertsAndAnalytics();
     finishStage();
     startGameData();
     createController();
-    services.startHeyzap();
+    OutsideServices::startHeyzap();
     appController().gameWrapper.gameServicesAPI = chooseGameService(*stage());
     reportStart();
-    services.startNotifications(ctx().getPlatformName());
+    OutsideServices::startNotifications(ctx().getPlatformName());
 }
 
 void QVGameWrapper::readSettings() {
     ALSettings::loadXML(platform::Runtime::current().options().descriptor);
     _debugText.showDebug = ALSettings::isOn("dbg");
     textDebug("init");
-    statics().renderMode = ALSettings::renderMode();
+    startup().renderMode = ALSettings::renderMode();
 }
 
 void QVGameWrapper::chooseContext() {
-    initialOrientation = stage()->orientation();
-    textDebug("Stage Orientation:" + std::string(toText(initialOrientation)));
+    startup().initialOrientation = stage()->orientation();
+    textDebug("Stage Orientation:" + std::string(toText(startup().initialOrientation)));
     textDebug("contextName:" + ALSettings::getSetting("ctx").value_or("null"));
-    services.startSocialPosting();
+    startup().services.startSocialPosting();
 
     setCtx(contextFromSettings());
     if (ALSettings::isOn("loc")) ctx().useMoreGames = false;
@@ -120,9 +121,9 @@ void QVGameWrapper::chooseContext() {
 
 void QVGameWrapper::measureStage() {
     const platform::Size size = stage()->stageSize();
-    statics().originalScreenRect = {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    startup().originalScreenRect = {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
     textDebug(sizeText(*stage()));
-    statics().orientation = size.width > size.height ? "landscape" : "portrait";
+    startup().orientation = size.width > size.height ? "landscape" : "portrait";
 
     ctx().wrapperTapToResume = ALSettings::isOn("tap");
     textDebug(std::string("Tap to resume: ") + (ctx().wrapperTapToResume ? "true" : "false"));
@@ -137,7 +138,7 @@ void QVGameWrapper::applyScaling() {
                                          : classic::StageScaleMode::noBorder);
         stage()->setAlign(isUnscaled ? classic::StageAlign::topLeft : classic::StageAlign::bottom);
     } else if (scaling == "exact" || scaling == "exactFit") {
-        useExactScale = true;
+        startup().useExactScale = true;
         stage()->setScaleMode(classic::StageScaleMode::exactFit);
     }
 }
@@ -153,19 +154,17 @@ void QVGameWrapper::finishStage() {
 void QVGameWrapper::startGameData() {
     QVGameDataAPI::init(ALSettings::applicationId(), ReferralExtension::getDeviceID().value_or("null"),
                         ctx().getPlatformName(), isMultiGame());
-    QVGameDataAPI::logStat(QVGameDataAPI::STAT_DEVICE_ID, WrapperTools::deviceIdOrUnknown());
+    QVGameDataAPI::logStat(QVGameDataAPI::STAT_DEVICE_ID, WrapperTools::getDeviceID());
     textDebug("Passed Init!");
 }
 
 void QVGameWrapper::createController() {
     Statics& shared = statics();
     if (isMultiGame()) {
-        shared.appController =
-            std::make_unique<MultiAppController>(*stage(), shared.originalScreenRect, shared.ctx);
+        shared.appController = std::make_unique<MultiAppController>(*stage(), shared.startup);
     } else {
         textDebug("Single.");
-        shared.appController =
-            std::make_unique<SingleAppController>(*stage(), shared.originalScreenRect, shared.ctx);
+        shared.appController = std::make_unique<SingleAppController>(*stage(), shared.startup);
     }
 }
 
@@ -177,6 +176,12 @@ void QVGameWrapper::reportStart() {
 
 void QVGameWrapper::stageResize() {
     textDebug(sizeText(*stage()));
+}
+
+// The debug text is the root's, and every part of the container writes to it; like the trace channel, it is
+// there for the whole run.
+void textDebug(const std::string& message) {
+    if (QVGameWrapper* root = statics().instance) root->textDebug(message);
 }
 
 }  // namespace qvgamewrapper

@@ -23,6 +23,7 @@
 #include "qvgamewrapper/adverts/InGameAd.h"
 #include "qvgamewrapper/apis/QVCoinsAPI.h"
 #include "qvgamewrapper/context/AppContext.h"
+#include "qvgamewrapper/startup/Startup.h"
 #include "support/LoopbackServer.h"
 
 namespace fuzz {
@@ -92,10 +93,10 @@ void readAdverts(const std::string& bytes) {
     run.write("directLinks.xml", bytes);
     qvgamewrapper::start();
 
-    const auto context = qvgamewrapper::AppContext::arkContext();
-    context->localAdURL = "adverts.xml";
+    qvgamewrapper::Startup startup{.context = qvgamewrapper::AppContext::arkContext()};
+    startup.context->localAdURL = "adverts.xml";
     platform::Application& application = platform::Application::current();
-    qvgamewrapper::InGameAd box(application.stage(), context, "game", {});
+    qvgamewrapper::InGameAd box(application.stage(), startup, "game", {});
     box.loadAndShowAd({});
     run.runFor(40ms);
     box.showNextAd();

@@ -2,6 +2,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -18,6 +19,9 @@ using platform::Value;
 using testing::ElementsAre;
 using testing::StrEq;
 using testing::ThrowsMessage;
+
+// A listener added past the client's record would stay after its disposal, on code that is unloaded.
+static_assert(!std::is_convertible_v<QVGameAPI*, platform::EventDispatcher*>);
 
 class Client : public testing::Test {
 protected:

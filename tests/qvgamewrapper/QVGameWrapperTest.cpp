@@ -184,6 +184,7 @@ TEST(StartUp, GoesOnWithUnusableStorageAndBrokenFiles) {
     EXPECT_EQ(run.traced("Could not parse direct link xml data."), 1);
     EXPECT_EQ(run.traced("Game API Ready:"), 1);
     EXPECT_THAT(run.takeCalls(), testing::Contains("notifications.initNotifications(desktop,Unknown)"));
+    EXPECT_EQ(run.traced("[WrapperTools] No device identifier: "), 1);
 }
 
 TEST(StartUp, ABadServerDelaysNeitherTheStartNorAFrameNorTheExit) {

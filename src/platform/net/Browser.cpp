@@ -14,15 +14,18 @@
 namespace platform {
 namespace {
 
-constexpr std::array<std::string_view, 3> kRefusedSchemes{"file", "javascript", "data"};
+// The web's two, and the stores' own: Google Play's and Amazon's app pages, the Nook and Nabi details
+// links and SnappCloud's app place. Any other scheme would start whatever program the desktop has
+// registered for it, on the word of a page from a server.
+constexpr std::array<std::string_view, 7> kOpenableSchemes{"http",        "https",       "market",  "amzn",
+                                                           "nookdetails", "nabidetails", "appplace"};
 
-// A scheme begins with a letter, so a link that passes can be taken neither for an option nor for a path.
 bool isOpenable(const std::string& link) {
-    const std::string scheme = toLower(link.substr(0, link.find(':')));
-    const auto isControl = [](unsigned char c) { return c < ' '; };
-    return !scheme.empty() && scheme.size() < link.size() && scheme[0] >= 'a' && scheme[0] <= 'z' &&
-           scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.") == scheme.npos &&
-           std::count(kRefusedSchemes.begin(), kRefusedSchemes.end(), scheme) == 0 &&
+    const auto colon = link.find(':');
+    if (colon == std::string::npos) return false;
+    const std::string scheme = toLower(link.substr(0, colon));
+    const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7F; };
+    return std::count(kOpenableSchemes.begin(), kOpenableSchemes.end(), scheme) != 0 &&
            std::none_of(link.begin(), link.end(), isControl);
 }
 

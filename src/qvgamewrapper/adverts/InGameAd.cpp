@@ -11,12 +11,12 @@
 
 #include "platform/vendors/CpmStarSdk.h"
 #include "platform/vendors/Vendors.h"
-#include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/adverts/AdvertRotator.h"
 #include "qvgamewrapper/apis/QVGameDataAPI.h"
 #include "qvgamewrapper/context/AppContext.h"
 #include "qvgamewrapper/settings/ALSettings.h"
 #include "qvgamewrapper/settings/BuildSettings.h"
+#include "qvgamewrapper/startup/Startup.h"
 #include "qvgamewrapper/ui/StageLayout.h"
 
 namespace qvgamewrapper {
@@ -44,19 +44,24 @@ std::optional<std::vector<Advert::Description>> parseAdverts(const std::string& 
 
 }  // namespace
 
-InGameAd::InGameAd(classic::Stage& stage, std::shared_ptr<AppContext> context, std::string gameId, Log log)
-    : _stage(stage), _context(std::move(context)), _gameId(std::move(gameId)), _log(std::move(log)) {}
+InGameAd::InGameAd(classic::Stage& stage, const Startup& startup, std::string gameId, Log log)
+    : _stage(stage),
+      _context(startup.context),
+      _isLandscape(startup.isLandscape()),
+      _useCPMstar(startup.services.useCPMstar),
+      _gameId(std::move(gameId)),
+      _log(std::move(log)) {}
 
 void InGameAd::loadAndShowAd(platform::Point position) {
     if (_disposed) return;
-    const platform::Point scale = forcedScale(_stage);
+    const platform::Point scale = forcedScale(_stage, _isLandscape);
     _adContainer = std::make_shared<classic::Sprite>();
     _adContainer->setPosition({position.x * scale.x, position.y * scale.y});
     _adContainer->setScaleX(scale.x);
     _adContainer->setScaleY(scale.y);
     _visible = true;
 
-    if (QVGameWrapper::instance()->services.useCPMstar) {
+    if (_useCPMstar) {
         fillFromNetwork();
     } else if (_context->useMoreGames) {
         loadFeed();

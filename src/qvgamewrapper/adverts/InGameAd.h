@@ -12,12 +12,14 @@ namespace qvgamewrapper {
 
 class AdvertRotator;
 class AppContext;
+struct Startup;
 
 /// One advert box, just above the game or the picker. It is filled by the CPMStar network or from the
 /// maker's advert feed, with the local advert file as the fallback.
 class InGameAd {
 public:
-    InGameAd(classic::Stage& stage, std::shared_ptr<AppContext> context, std::string gameId, Log log);
+    /// In the current context of the start-up.
+    InGameAd(classic::Stage& stage, const Startup& startup, std::string gameId, Log log);
     InGameAd(const InGameAd&) = delete;
     InGameAd& operator=(const InGameAd&) = delete;
     ~InGameAd() { shutdownAd(); }
@@ -40,6 +42,8 @@ private:
 
     classic::Stage& _stage;
     std::shared_ptr<AppContext> _context;
+    bool _isLandscape;
+    bool _useCPMstar;
     std::string _gameId;
     Log _log;
 

@@ -5,10 +5,9 @@
 #include <string_view>
 
 #include "platform/modules/Loader.h"
-#include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/context/AppContext.h"
 #include "qvgamewrapper/settings/ALSettings.h"
-#include "qvgamewrapper/ui/StageLayout.h"
+#include "qvgamewrapper/startup/Startup.h"
 
 namespace qvgamewrapper {
 namespace {
@@ -34,26 +33,32 @@ constexpr TapRegions kPortraitRegions{{500, -kFar, kFar, 100}, {63, 150, 530, 85
 
 }  // namespace
 
-PlaceholderScreen::PlaceholderScreen(const char* landscapePicture, const char* portraitPicture) {
+PlaceholderScreen::PlaceholderScreen(const Startup& startup, const char* landscapePicture,
+                                     const char* portraitPicture)
+    : _isLandscape(startup.isLandscape()) {
     const auto picture = std::make_shared<platform::Loader>(platform::Loader::Content::picture);
-    picture->load({isLandscape() ? landscapePicture : portraitPicture, platform::Reach::files});
+    picture->load({_isLandscape ? landscapePicture : portraitPicture, platform::Reach::files});
     addChild(picture);
     const auto onClick = [this](const classic::MouseEvent& tap) { onTap({tap.stageX(), tap.stageY()}); };
     addEventListener(classic::MouseEvent::kClick, onClick);
 }
 
+ShowThirdPartyAdPlaceholder::ShowThirdPartyAdPlaceholder(const Startup& startup)
+    : PlaceholderScreen(startup, "ads/l.png", "ads/p.png"), _urlHandler(startup.context->urlHandler) {}
+
 void ShowThirdPartyAdPlaceholder::onTap(platform::Point stagePosition) {
-    const TapRegions& regions = isLandscape() ? kLandscapeRegions : kPortraitRegions;
+    const TapRegions& regions = _isLandscape ? kLandscapeRegions : kPortraitRegions;
     if (regions.closeCorner.contains(stagePosition)) {
         dispose();
     } else if (regions.advertArea.contains(stagePosition)) {
         if (const auto link = ALSettings::getSetting("lnk"))
-            QVGameWrapper::ctx().urlHandler->handleURL(SimpleURL::parseString(*link));
+            _urlHandler->handleURL(SimpleURL::parseString(*link));
         dispose();
     }
 }
 
-ShowMessage::ShowMessage(const platform::Rect& rectangle, std::string_view text) : TextPage(rectangle) {
+ShowMessage::ShowMessage(const platform::Rect& rectangle, double offset, std::string_view text)
+    : TextPage(rectangle, offset) {
     setText(text);
     addEventListener(classic::MouseEvent::kClick, [this] { dispose(); });
 }

@@ -6,22 +6,15 @@
 
 #include "platform/modules/Loader.h"
 #include "platform/runtime/Text.h"
-#include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/bridges/PocketChange.h"
 #include "qvgamewrapper/host/AdvertRequests.h"
 #include "qvgamewrapper/ui/InlineCommand.h"
 #include "qvgamewrapper/ui/StageButtonAdapter.h"
 
 namespace qvgamewrapper {
-namespace {
 
-void showShop() {
-    if (QVGameWrapper::instance()->services.pocketChangeActive) PocketChange::showShop();
-}
-
-}  // namespace
-
-PocketChangeOverlay::PocketChangeOverlay(AdvertRequests& host) : _host(host) {
+PocketChangeOverlay::PocketChangeOverlay(AdvertRequests& host, bool isPocketChangeActive)
+    : _host(host), _isPocketChangeActive(isPocketChangeActive) {
     const auto loader = std::make_shared<platform::Loader>(platform::Loader::Content::pictureOrArtwork);
     loader->addEventListener(platform::Loader::kComplete, [this, &loaded = *loader] {
         if (const auto* root = dynamic_cast<classic::Sprite*>(loaded.content().get())) bindButtons(*root);
@@ -41,7 +34,9 @@ void PocketChangeOverlay::bindButtons(const classic::Sprite& root) {
                 *button, std::make_shared<InlineCommand>(parts[1], &AdvertRequests::showMorePocketChangeGames,
                                                          &_host));
         } else if (parts[1] == "showPocketChangeShop") {
-            StageButtonAdapter::bind(*button, std::make_shared<InlineCommand>(parts[1], showShop));
+            StageButtonAdapter::bind(*button, std::make_shared<InlineCommand>(parts[1], [this] {
+                if (_isPocketChangeActive) PocketChange::showShop();
+            }));
         }
     }
 }

@@ -25,8 +25,12 @@ struct Client {
 
 void send(std::string method, const platform::FormFields& ownPairs, APICall::Handler onSuccess,
           APICall::Handler onError) {
+    // A statistic is sent from inside event handlers, where an error would end the handling.
     const Client& client = perRun<Client>();
-    if (!client.initialized) throw std::logic_error("GameData API not initialized");
+    if (!client.initialized) {
+        platform::trace("[QVGameDataAPI] GameData API not initialized; " + method + " not sent.");
+        return;
+    }
 
     APICall call{
         .baseURL = BuildSettings::current().gameDataBaseURL,

@@ -32,7 +32,7 @@ public:
     static const std::string& context();
     static bool comboGame();
 
-    /// These two throw std::logic_error before `init`.
+    /// Before `init` these two send nothing and write why to the trace channel.
     static void logStat(int stat, const std::string& data = "", APICall::Handler onSuccess = {},
                         APICall::Handler onError = {});
     static void subscribe(const std::string& email, const std::string& name = "",

@@ -7,7 +7,8 @@
 
 namespace qvgamewrapper {
 
-/// Names the device without giving away the text that the name is made from.
+/// Names the device without giving away the text that the name is made from. The container asks for the
+/// name through `WrapperTools::getDeviceID`, which chooses the source.
 class DeviceIdentifier {
 public:
     /// The source's CRC-32 and Adler-32 in hexadecimal, like "352441C2-024D0127".

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/vendors/Vendors.h"
-#include "qvgamewrapper/PerRun.h"
 #include "qvgamewrapper/settings/BuildSettings.h"
 #include "qvgamewrapper/startup/DebugText.h"
 
@@ -20,7 +19,6 @@ constexpr std::array kOutcomes{Outcome::dialogCancelled, Outcome::dialogFailed, 
 }  // namespace
 
 GoViralWrapper::GoViralWrapper() : _sdk(platform::Vendors::current().social) {
-    perRun<GoViralWrapper*>() = this;
     if (!ready()) {
         textDebug("GoViral only works on mobile!");
         return;
@@ -32,10 +30,6 @@ GoViralWrapper::GoViralWrapper() : _sdk(platform::Vendors::current().social) {
         _sdk->subscribe(outcome,
                         [this, outcome](const std::string& type) { onFacebookEvent(outcome, type); });
     }
-}
-
-GoViralWrapper* GoViralWrapper::instance() {
-    return perRun<GoViralWrapper*>();
 }
 
 void GoViralWrapper::login() {

@@ -8,15 +8,12 @@
 namespace qvgamewrapper {
 
 /// Lets a game invite the player's Facebook friends and post on the wall. Either action first logs the
-/// player in if need be, and then runs by itself.
+/// player in if need be, and then runs by itself. Start-up's services hold the one there is.
 class GoViralWrapper {
 public:
     GoViralWrapper();
     GoViralWrapper(const GoViralWrapper&) = delete;
     GoViralWrapper& operator=(const GoViralWrapper&) = delete;
-
-    /// The wrapper that start-up made; null unless the setting "gov" is on.
-    static GoViralWrapper* instance();
 
     /// Whether the device has the SDK.
     bool ready() const { return _sdk != nullptr; }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/runtime/Text.h"
 #include "qvgamewrapper/PerRun.h"
@@ -17,6 +18,8 @@ constexpr std::size_t kMinRowLength = 10;
 
 struct Bridge : ExtensionBridge {
     Bridge() : ExtensionBridge("com.halvorn.wrappertools", "WrapperTools") {}
+
+    bool hasReportedNoDeviceId = false;
 
     platform::Listener<platform::StatusEvent> onStatus{
         [](const platform::StatusEvent& event) { WrapperTools::onStatus(event); }};
@@ -36,16 +39,16 @@ double coordinate(std::string_view name) {
 
 }  // namespace
 
+// Every caller can do with "Unknown", and none could do better with the error. The source is chosen afresh
+// on each call, so a storage that stays broken would otherwise write its reason at every call.
 std::string WrapperTools::getDeviceID() {
     const auto nativeId = onlyText(bridge().call("getAndroidID"));
-    return DeviceIdentifier::hash(nativeId ? *nativeId
-                                           : DeviceIdentifier::getUniqueID(platform::networkInterfaces()));
-}
-
-std::string WrapperTools::deviceIdOrUnknown() {
+    if (nativeId) return DeviceIdentifier::hash(*nativeId);
     try {
-        return getDeviceID();
-    } catch (const std::exception&) {
+        return DeviceIdentifier::hash(DeviceIdentifier::getUniqueID(platform::networkInterfaces()));
+    } catch (const std::exception& error) {
+        if (!std::exchange(bridge().hasReportedNoDeviceId, true))
+            platform::trace(std::string("[WrapperTools] No device identifier: ") + error.what());
         return "Unknown";
     }
 }

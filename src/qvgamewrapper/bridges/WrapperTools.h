@@ -12,11 +12,9 @@ namespace qvgamewrapper {
 /// The bridge to the device-tools extension. Without it, or when a call fails, an operation does nothing.
 class WrapperTools {
 public:
-    /// The hash of the best device-specific text there is. Throws when that is a stored text that can be
+    /// The hash of the best device-specific text there is; "Unknown" when that is a stored text that can be
     /// neither read nor written.
     static std::string getDeviceID();
-    /// The same, but "Unknown" in place of the error.
-    static std::string deviceIdOrUnknown();
     static std::string getAndroidID();
 
     static void logDebug(const std::string& tag, const std::string& message);

@@ -1,5 +1,7 @@
 #include "qvgamewrapper/console/TestHarness.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "platform/classic/Stage.h"
@@ -15,6 +17,9 @@ constexpr double kLogSide = 570;
 constexpr double kControlsWidth = 1024;
 constexpr double kControlsHeight = 120;
 constexpr double kButtonSpacing = 4;
+// Far more than the window shows. Without a bound a long session would keep every line, and lay out the
+// whole text again for each new one.
+constexpr std::ptrdiff_t kMaxLines = 500;
 
 }  // namespace
 
@@ -41,6 +46,7 @@ void TestHarness::log(const std::string& message, int level) {
     const std::size_t start = txtConsole->text().size();
     txtConsole->appendText("\n" + message);
     if (level != 0) txtConsole->setTextFormat(ERROR_FORMAT, start);
+    dropOldestLines();
 }
 
 void TestHarness::createLogText() {
@@ -52,6 +58,15 @@ void TestHarness::createLogText() {
     txtConsole->setPosition({kLogMargin, kLogMargin});
     txtConsole->scrollToEnd();
     txtConsole->setText("[Sandbox Start]");
+}
+
+void TestHarness::dropOldestLines() {
+    const std::string& text = txtConsole->text();
+    std::ptrdiff_t surplus = std::count(text.begin(), text.end(), '\n') + 1 - kMaxLines;
+    if (surplus <= 0) return;
+    std::size_t end = 0;
+    for (; surplus > 0; --surplus) end = text.find('\n', end) + 1;
+    txtConsole->replaceText(0, end, "");
 }
 
 void TestHarness::createControls(const Commands& commands) {

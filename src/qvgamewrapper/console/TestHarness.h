@@ -21,7 +21,7 @@ public:
     using Commands = std::vector<std::shared_ptr<ICommand>>;
 
     void createConsole(const Commands& commands);
-    /// Any level but 0 is shown as an error.
+    /// Any level but 0 is shown as an error. Only the last 500 lines are kept.
     void log(const std::string& message, int level = 0);
 
     std::shared_ptr<classic::TextField> txtConsole;
@@ -30,6 +30,7 @@ public:
 private:
     void createLogText();
     void createControls(const Commands& commands);
+    void dropOldestLines();
 
     std::unique_ptr<platform::UtilityWindow> _window;
 };

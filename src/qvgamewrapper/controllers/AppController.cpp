@@ -11,8 +11,8 @@
 #include "platform/runtime/Application.h"
 #include "platform/vendors/FlurrySdk.h"
 #include "platform/vendors/Vendors.h"
-#include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/context/AppContext.h"
+#include "qvgamewrapper/startup/DebugText.h"
 #include "qvgamewrapper/ui/InlineCommand.h"
 #include "qvgamewrapper/ui/MoreGamesShim.h"
 #include "qvgamewrapper/ui/StageLayout.h"
@@ -42,12 +42,12 @@ std::shared_ptr<classic::Sprite> makeResumeOverlay(const platform::Rect& screen)
 
 }  // namespace
 
-AppController::AppController(classic::Stage& stage, const platform::Rect& screenRect,
-                             std::shared_ptr<AppContext> context)
-    : gameWrapper(stage, screenRect, context, *this),
+AppController::AppController(classic::Stage& stage, Startup& startup)
+    : gameWrapper(stage, startup.originalScreenRect, startup, *this),
       _stage(stage),
-      _context(std::move(context)),
-      _resumeOverlaySprite(makeResumeOverlay(screenRect)) {
+      _startup(startup),
+      _context(startup.context),
+      _resumeOverlaySprite(makeResumeOverlay(startup.originalScreenRect)) {
     gameWrapper.signaller.bind([this](const std::string& command) { onGameEvent(command); });
     _resumeOverlaySprite->addEventListener(classic::MouseEvent::kClick, [this] { activateGame(); });
     if (_context->testing) openConsole();
@@ -73,16 +73,16 @@ void AppController::quitGame() {
     gameWrapper.shutdownGame();
 }
 
-void AppController::quitApp() {
+void AppController::quitApp() const {
     const auto& flurry = platform::Vendors::current().flurry;
-    if (flurry && QVGameWrapper::instance()->services.useFlurry) flurry->endSession();
+    if (flurry && _startup.services.useFlurry) flurry->endSession();
     Application::current().exit();
 }
 
 void AppController::showMoreGames(const std::string& /*category*/, const std::string& baseURL) {
     if (_moreGamesShim) return;
     auto close = std::make_shared<InlineCommand>("Close", &AppController::closeMoreGames, this);
-    _moreGamesShim = std::make_shared<MoreGamesShim>(wholeStage(_stage), std::move(close), _context,
+    _moreGamesShim = std::make_shared<MoreGamesShim>(wholeStage(_stage), std::move(close), _startup,
                                                      gameWrapper.gameId, baseURL);
     _stage.addChild(_moreGamesShim);
     notifyGame(Protocol::CONTAINER_MORE_GAMES_SHOWING);
@@ -127,7 +127,7 @@ void AppController::openConsole() {
 
 void AppController::setContext(std::shared_ptr<AppContext> context) {
     _context = std::move(context);
-    QVGameWrapper::setCtx(_context);
+    _startup.context = _context;
     gameWrapper.sendPlatformToGame(_context);
 }
 
@@ -179,7 +179,7 @@ void AppController::onActivate() {
 
 void AppController::restoreOrientation() {
     textDebug("On resume.  Stage Orientation:" + std::string(toText(_stage.orientation())));
-    const classic::StageOrientation initial = QVGameWrapper::instance()->initialOrientation;
+    const classic::StageOrientation initial = _startup.initialOrientation;
     if (_stage.orientation() == initial) return;
     textDebug("Setting Orientation to Deafult:" + std::string(toText(initial)));
     _stage.setOrientation(initial);

@@ -6,6 +6,7 @@
 
 #include "qvgamewrapper/console/TestHarness.h"
 #include "qvgamewrapper/host/GameWrapper.h"
+#include "qvgamewrapper/startup/Startup.h"
 
 namespace qvgamewrapper {
 
@@ -15,8 +16,8 @@ class MoreGamesShim;
 /// decides what the Back key does, shows the more-games page and quits.
 class AppController {
 public:
-    AppController(classic::Stage& stage, const platform::Rect& screenRect,
-                  std::shared_ptr<AppContext> context);
+    /// Lays out for the stage as start-up measured it, in its context.
+    AppController(classic::Stage& stage, Startup& startup);
     AppController(const AppController&) = delete;
     AppController& operator=(const AppController&) = delete;
     virtual ~AppController() = default;
@@ -26,7 +27,7 @@ public:
     void pauseGame();
     void resumeGame();
     void quitGame();
-    static void quitApp();
+    void quitApp() const;
     /// A place for a subclass to try something out.
     virtual void test() {}
     void notifyGame(std::string_view name) const { gameWrapper.notifyGame(name); }
@@ -38,6 +39,8 @@ public:
     virtual void closeMoreGames();
 
     void simulateBackButton();
+
+    AppContext& context() const { return *_context; }
 
     /// Each replaces the context and tells the game, or throws std::logic_error when none is bound.
     void setNookContext();
@@ -56,6 +59,8 @@ protected:
     virtual bool onBackWithoutGame() { return false; }
 
     classic::Stage& _stage;
+    Startup& _startup;
+    /// The current one; `setContext` replaces it here and in the start-up's record.
     std::shared_ptr<AppContext> _context;
 
 private:

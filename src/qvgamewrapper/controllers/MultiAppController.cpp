@@ -9,12 +9,12 @@
 
 #include "platform/modules/Loader.h"
 #include "platform/runtime/Text.h"
-#include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/apis/QVGameDataAPI.h"
 #include "qvgamewrapper/bridges/WrapperTools.h"
 #include "qvgamewrapper/context/AppContext.h"
 #include "qvgamewrapper/picker/FileStorage.h"
 #include "qvgamewrapper/settings/ALSettings.h"
+#include "qvgamewrapper/startup/DebugText.h"
 #include "qvgamewrapper/ui/StageLayout.h"
 
 namespace qvgamewrapper {
@@ -30,9 +30,8 @@ std::string toText(const platform::Rect& rect) {
 
 }  // namespace
 
-MultiAppController::MultiAppController(classic::Stage& stage, const platform::Rect& screenRect,
-                                       std::shared_ptr<AppContext> context)
-    : AppController(stage, screenRect, std::move(context)),
+MultiAppController::MultiAppController(classic::Stage& stage, Startup& startup)
+    : AppController(stage, startup),
       _urlHandler(_context->urlHandler),
       _waitTimer(kPickerDelay, platform::Timer::Mode::once, [this] { onWaitComplete(); }),
       _comboPickerLoader(std::make_shared<platform::Loader>(platform::Loader::Content::pictureOrArtwork)),
@@ -67,8 +66,8 @@ void MultiAppController::closeMoreGames() {
     AppController::closeMoreGames();
 }
 
-void MultiAppController::showPocketChangeShop() {
-    if (QVGameWrapper::instance()->services.pocketChangeActive) WrapperTools::showPocketChangeShop();
+void MultiAppController::showPocketChangeShop() const {
+    if (_startup.services.pocketChangeActive) WrapperTools::showPocketChangeShop();
 }
 
 void MultiAppController::onOpenAppPurchasePage(const std::string& packageName) {
@@ -84,7 +83,7 @@ void MultiAppController::onOpenAppPurchasePage(const std::string& packageName) {
 void MultiAppController::onShowAd(const classic::DisplayObject& place, const std::string& advertGameId) {
     const auto isThere = [&](const AdvertBox& advert) { return advert.place == &place; };
     if (std::any_of(_advertBoxes.begin(), _advertBoxes.end(), isThere)) return;
-    _advertBoxes.push_back({&place, std::make_unique<InGameAd>(_stage, _context, advertGameId, log)});
+    _advertBoxes.push_back({&place, std::make_unique<InGameAd>(_stage, _startup, advertGameId, log)});
     _advertBoxes.back().box->loadAndShowAd({std::round(place.x()), std::round(place.y())});
 }
 
@@ -120,7 +119,7 @@ void MultiAppController::onWaitComplete() {
 
 void MultiAppController::onComboPickerLoaded() {
     if (isFixedSizeStage(_stage)) {
-        placeOnFixedSizeStage(*_comboPickerLoader, _stage, true);
+        placeOnFixedSizeStage(*_comboPickerLoader, _stage, _startup, true);
     } else {
         _stage.setScaleMode(classic::StageScaleMode::exactFit);
     }
@@ -135,7 +134,7 @@ bool MultiAppController::isPickerShown() const {
 void MultiAppController::onGameQuit() {
     quitGame();
     _stage.setScaleMode(_pickerScaleMode);
-    if (QVGameWrapper::instance()->services.pocketChangeActive) WrapperTools::showPocketChangeRewards();
+    if (_startup.services.pocketChangeActive) WrapperTools::showPocketChangeRewards();
     showPicker();
 }
 

@@ -15,8 +15,7 @@ namespace qvgamewrapper {
 /// Multi-game mode: a picker from which games are started, and which comes back when they end.
 class MultiAppController final : public AppController {
 public:
-    MultiAppController(classic::Stage& stage, const platform::Rect& screenRect,
-                       std::shared_ptr<AppContext> context);
+    MultiAppController(classic::Stage& stage, Startup& startup);
 
     void showPicker();
     void hidePicker();
@@ -29,7 +28,7 @@ public:
 
     void showMoreGamesCategory(const std::string& category) { showMoreGames(category, ""); }
     void showMorePocketChangeGames() { gameWrapper.adverts().showMorePocketChangeGames(); }
-    static void showPocketChangeShop();
+    void showPocketChangeShop() const;
     void onOpenAppPurchasePage(const std::string& packageName);
     /// Puts an advert box at the child's position, unless it has one.
     void onShowAd(const classic::DisplayObject& place, const std::string& advertGameId);

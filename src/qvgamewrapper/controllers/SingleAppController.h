@@ -11,9 +11,7 @@ namespace qvgamewrapper {
 /// Single-game mode: it loads the one game at once, and the app ends with it.
 class SingleAppController final : public AppController {
 public:
-    SingleAppController(classic::Stage& stage, const platform::Rect& screenRect,
-                        std::shared_ptr<AppContext> context)
-        : AppController(stage, screenRect, std::move(context)) {
+    SingleAppController(classic::Stage& stage, Startup& startup) : AppController(stage, startup) {
         loadGame(std::string(GameWrapper::GAME_URL));
     }
 

@@ -7,7 +7,6 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Text.h"
-#include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/adverts/InterstitialChain.h"
 #include "qvgamewrapper/adverts/Placeholders.h"
 #include "qvgamewrapper/adverts/PocketChangeOverlay.h"
@@ -17,15 +16,13 @@
 #include "qvgamewrapper/controllers/AppController.h"
 #include "qvgamewrapper/settings/ALSettings.h"
 #include "qvgamewrapper/settings/BuildSettings.h"
+#include "qvgamewrapper/startup/DebugText.h"
+#include "qvgamewrapper/startup/Startup.h"
 
 namespace qvgamewrapper {
 namespace {
 
 constexpr std::int64_t kInterstitialPauseMs = 45'000;
-
-const OutsideServices& services() {
-    return QVGameWrapper::instance()->services;
-}
 
 double stageCoordinate(double inGame, double gameOffset) {
     return platform::toInt32(inGame) + std::floor(gameOffset + 0.5);
@@ -43,7 +40,7 @@ void AdvertRequests::showAdvertisement(const std::string& placement) {
     _host.log("Showing 3rd Party Ad");
     const PlatformType::Code code = _host.context()->platform;
     if (code == PlatformType::DESKTOP || code == PlatformType::NOOK) {
-        _host.stage().addChild(std::make_shared<ShowThirdPartyAdPlaceholder>());
+        _host.stage().addChild(std::make_shared<ShowThirdPartyAdPlaceholder>(_host.startup()));
     } else {
         runInterstitialChain(services(), placement);
     }
@@ -51,13 +48,13 @@ void AdvertRequests::showAdvertisement(const std::string& placement) {
 
 void AdvertRequests::chartBoostShowInterstitial(const std::string& location) {
     if (_host.context()->platform == PlatformType::DESKTOP) {
-        _host.stage().addChild(std::make_shared<ShowThirdPartyAdPlaceholder>());
+        _host.stage().addChild(std::make_shared<ShowThirdPartyAdPlaceholder>(_host.startup()));
     } else if (services().chartBoostActive) {
         ChartBoost::showInterstitial(location);
     }
 }
 
-void AdvertRequests::chartBoostShowMoreApps() {
+void AdvertRequests::chartBoostShowMoreApps() const {
     if (services().chartBoostActive) ChartBoost::showMoreApps();
 }
 
@@ -65,7 +62,7 @@ void AdvertRequests::showAd(platform::Point position) {
     if (services().show3rdPartyWithInternal) showInterstitialWithAd();
 
     _inGameAd =
-        std::make_unique<InGameAd>(_host.stage(), _host.context(), _host.gameId.value_or(""), _host.log);
+        std::make_unique<InGameAd>(_host.stage(), _host.startup(), _host.gameId.value_or(""), _host.log);
     textDebug("showing ad");
     const platform::Point offset = _host.gameOffset();
     _inGameAd->loadAndShowAd({stageCoordinate(position.x, offset.x), stageCoordinate(position.y, offset.y)});
@@ -84,7 +81,7 @@ void AdvertRequests::removeAd() {
 
 void AdvertRequests::showRewardScreen() {
     if (_host.context()->platform == PlatformType::DESKTOP) {
-        _host.stage().addChild(std::make_shared<ShowPocketChangeRewards>());
+        _host.stage().addChild(std::make_shared<ShowPocketChangeRewards>(_host.startup()));
     } else if (!hasNoRewardsPartner()) {
         PocketChange::showRewards();
     }
@@ -92,10 +89,10 @@ void AdvertRequests::showRewardScreen() {
 
 void AdvertRequests::showShopScreen() {
     if (hasNoRewardsPartner()) {
-        _host.stage().addChild(
-            std::make_shared<ShowMessage>(_host.screenRect(), "Coming Soon...  Tap to close."));
+        _host.stage().addChild(std::make_shared<ShowMessage>(_host.screenRect(), _host.startup().pageOffset(),
+                                                             "Coming Soon...  Tap to close."));
     } else if (_host.context()->platform == PlatformType::DESKTOP) {
-        _host.stage().addChild(std::make_shared<ShowPocketChangeShop>());
+        _host.stage().addChild(std::make_shared<ShowPocketChangeShop>(_host.startup()));
     } else if (services().pocketChangeActive) {
         PocketChange::showShop();
     }
@@ -119,12 +116,16 @@ void AdvertRequests::showInterstitialWithAd() {
 void AdvertRequests::showRewardsOverlay(const std::string& position) {
     if (!_pcOverlay) {
         textDebug("Getting ready to create pc overlay");
-        _pcOverlay = std::make_shared<PocketChangeOverlay>(*this);
+        _pcOverlay = std::make_shared<PocketChangeOverlay>(*this, services().pocketChangeActive);
         _host.stage().addChild(_pcOverlay);
     }
     const std::vector<std::string> numbers = platform::split(position, ',');
     _pcOverlay->setPosition({numberAt(numbers, 0), numberAt(numbers, 1)});
     _pcOverlay->setVisible(true);
+}
+
+const OutsideServices& AdvertRequests::services() const {
+    return _host.startup().services;
 }
 
 bool AdvertRequests::hasNoRewardsPartner() const {

@@ -9,6 +9,7 @@
 namespace qvgamewrapper {
 
 class GameWrapper;
+class OutsideServices;
 
 /// What the host does when the game asks for an advert or a rewards screen.
 class AdvertRequests {
@@ -19,7 +20,7 @@ public:
     /// is.
     void showAdvertisement(const std::string& placement);
     void chartBoostShowInterstitial(const std::string& location);
-    static void chartBoostShowMoreApps();
+    void chartBoostShowMoreApps() const;
 
     /// Replaces the advert box by a new one, at a position in the game's coordinates.
     void showAd(platform::Point position);
@@ -37,6 +38,7 @@ private:
     void showInterstitialWithAd();
     void showRewardsOverlay(const std::string& position);
     bool hasNoRewardsPartner() const;
+    const OutsideServices& services() const;
 
     GameWrapper& _host;
     std::unique_ptr<InGameAd> _inGameAd;

@@ -6,11 +6,12 @@
 #include "platform/runtime/Text.h"
 #include "platform/vendors/RateBoxSdk.h"
 #include "platform/vendors/Vendors.h"
-#include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/apis/QVGameDataAPI.h"
 #include "qvgamewrapper/context/AppContext.h"
 #include "qvgamewrapper/controllers/AppController.h"
 #include "qvgamewrapper/host/GameWrapper.h"
+#include "qvgamewrapper/startup/DebugText.h"
+#include "qvgamewrapper/startup/Startup.h"
 
 namespace qvgamewrapper {
 
@@ -103,8 +104,8 @@ void GameCommands::onCustomCommand(const std::string& name) {
     platform::trace("Custom Command:" + name);
     _host.log("API log:Custom Command:" + name);
 
-    OutsideServices& services = QVGameWrapper::instance()->services;
-    GoViralWrapper* social = GoViralWrapper::instance();
+    OutsideServices& services = _host.startup().services;
+    GoViralWrapper* social = services.goViral();
     if (name == "postOnWall" && social != nullptr) {
         social->postOnWall();
     } else if (name == "inviteFriend" && social != nullptr) {

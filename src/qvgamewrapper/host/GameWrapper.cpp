@@ -7,13 +7,14 @@
 #include <string_view>
 #include <utility>
 
-#include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/apis/QVGameDataAPI.h"
 #include "qvgamewrapper/bridges/PocketChange.h"
 #include "qvgamewrapper/context/AppContext.h"
 #include "qvgamewrapper/gameservices/NullGameService.h"
 #include "qvgamewrapper/host/LocalLoader.h"
 #include "qvgamewrapper/settings/ALSettings.h"
+#include "qvgamewrapper/startup/DebugText.h"
+#include "qvgamewrapper/startup/Startup.h"
 #include "qvgamewrapper/ui/StageLayout.h"
 
 namespace qvgamewrapper {
@@ -21,23 +22,30 @@ namespace qvgamewrapper {
 using platform::ErrorEvent;
 using platform::Value;
 
-GameWrapper::GameWrapper(classic::Stage& stage, const platform::Rect& screenRect,
-                         std::shared_ptr<AppContext> context, AppController& appController)
+GameWrapper::GameWrapper(classic::Stage& stage, const platform::Rect& screenRect, Startup& startup,
+                         AppController& appController)
     : gameServicesAPI(std::make_unique<NullGameService>()),
       _stage(stage),
       _screenRect(screenRect),
-      _context(std::move(context)),
+      _startup(startup),
+      _context(startup.context),
       _appController(appController) {
     textDebug("Game Wrapper Created.");
 }
 
+// One game at a time: a second would share the stage, the client's statics and `gameId` with the first.
 void GameWrapper::loadGame(const std::string& url) {
+    if (_state != State::idle) {
+        log("[ERROR] Load of '" + url + "' refused: a game is hosted already.", Log::kError);
+        return;
+    }
     textDebug("Loading game:" + url);
     if (_context->skipSplash) {
         startLoad(url);
         return;
     }
     log("Init Container.");
+    enter(State::splash);
     _splash = std::make_unique<Splash>(_stage, [this, url] {
         _splash.reset();
         startLoad(url);
@@ -45,18 +53,25 @@ void GameWrapper::loadGame(const std::string& url) {
 }
 
 void GameWrapper::shutdownGame() {
-    _splash.reset();
-    if (!_gameLoader || _isShuttingDown) return;
+    switch (_state) {
+        case State::idle:
+        case State::shuttingDown: return;
+        case State::splash:
+            _splash.reset();
+            enter(State::idle);
+            return;
+        case State::loading:
+        case State::bound: break;
+    }
     textDebug("shutting down game");
-
-    _isShuttingDown = true;
+    enter(State::shuttingDown);
     dismissClient();
     _gameLoader->unloadAndStop();
     _gameLoader->removeFromParent();
     _adverts.shutdownAd();
     textDebug("ad is shut down");
     _gameLoader.reset();
-    _isShuttingDown = false;
+    enter(State::idle);
 }
 
 void GameWrapper::notifyGame(std::string_view name) const {
@@ -75,8 +90,14 @@ platform::Point GameWrapper::gameOffset() const {
     return _gameLoader ? platform::Point{_gameLoader->x(), _gameLoader->y()} : platform::Point();
 }
 
+// A game's code runs on after its quit request has returned; what it sends then is dropped.
+bool GameWrapper::hearsCommands() const {
+    return _state == State::loading || _state == State::bound || _state == State::shuttingDown;
+}
+
 void GameWrapper::startLoad(const std::string& url) {
     log("Load game...");
+    enter(State::loading);
     _gameLoader = std::make_shared<LocalLoader>();
     layOut();
     _gameLoader->addEventListener(LocalLoader::kComplete, [this] { onLoaded(); });
@@ -94,14 +115,15 @@ void GameWrapper::layOut() {
     const auto scaling = ALSettings::getSetting("stg");
     if (scaling == "noScaleBottomAlign" || scaling == "noScaleForced") return;
     if (isFixedSizeStage(_stage)) {
-        placeOnFixedSizeStage(*_gameLoader, _stage, ALSettings::getSetting("aln") != "top");
+        placeOnFixedSizeStage(*_gameLoader, _stage, _startup, ALSettings::getSetting("aln") != "top");
     } else {
-        QVGameWrapper::instance()->useExactScale = true;
+        _startup.useExactScale = true;
         _stage.setScaleMode(classic::StageScaleMode::exactFit);
     }
 }
 
 void GameWrapper::onLoaded() {
+    if (_state != State::loading) return;
     textDebug("Game Loaded successfully.");
     _stage.setFrameRate(_gameLoader->declaredFrameRate());
     try {
@@ -111,7 +133,7 @@ void GameWrapper::onLoaded() {
         _apiProxy.reset();
         shutdownGame();
     }
-    if (_apiProxy) showGame();
+    if (_state == State::bound) showGame();
 }
 
 void GameWrapper::bindClient() {
@@ -128,15 +150,16 @@ void GameWrapper::bindClient() {
         log("Outdated Client API used");
     }
 
-    // A game's code runs on after its quit request has returned; what it sends then is dropped.
     const auto onCommand = [this](const Value::List& call) {
-        if (_gameLoader)
+        if (hearsCommands())
             _commands.onGameApiEvent(call.at(0).toText(), call.at(1).toText(), call.at(2).to<Value::List>());
         return Value();
     };
+    // The game may answer the handshake at once, and may quit in that answer.
     auto proxy = std::make_shared<ApiProxy>(client, onCommand);
-    if (!_gameLoader) return;  // the game has quit already
+    if (_state != State::loading) return;
     _apiProxy = std::move(proxy);
+    enter(State::bound);
     sendPlatformToGame(_context);
 }
 
@@ -146,10 +169,9 @@ void GameWrapper::showGame() {
     _gameLoader->setVisible(true);
     QVGameDataAPI::logStat(QVGameDataAPI::STAT_GAME_PLAY);
 
-    const QVGameWrapper& root = *QVGameWrapper::instance();
-    if (root.services.showGameStartAd) _adverts.showAdvertisement("gameStart");
-    if (root.services.pocketChangeRewardOnGameStart) PocketChange::showRewards();
-    if (root.useExactScale) _stage.setScaleMode(classic::StageScaleMode::exactFit);
+    if (_startup.services.showGameStartAd) _adverts.showAdvertisement("gameStart");
+    if (_startup.services.pocketChangeRewardOnGameStart) PocketChange::showRewards();
+    if (_startup.useExactScale) _stage.setScaleMode(classic::StageScaleMode::exactFit);
 }
 
 void GameWrapper::dismissClient() {

@@ -20,6 +20,7 @@ namespace qvgamewrapper {
 class AppContext;
 class AppController;
 class LocalLoader;
+struct Startup;
 
 /// The host of one game module at a time: it shows the splash, loads the module, binds its client, passes
 /// messages to it and unloads it. What the game asks for is answered by the three parts that it owns.
@@ -27,12 +28,31 @@ class GameWrapper : public Protocol {
 public:
     static constexpr std::string_view GAME_URL = "game.module";
 
-    GameWrapper(classic::Stage& stage, const platform::Rect& screenRect, std::shared_ptr<AppContext> context,
+    /// The host's one lifecycle, idle to idle. Each state owns what it names, and `enter` makes every
+    /// change:
+    ///
+    ///     idle ── loadGame ──> splash ── its time is up ──> loading ── client bound ──> bound
+    ///       └──── loadGame, "spl" false ─────────────────────^
+    ///     splash ── shutdownGame ──> idle
+    ///     loading, bound ── shutdownGame ──> shuttingDown ── module unloaded ──> idle
+    ///
+    /// A load that fails stays in loading, with nothing bound, until the controller shuts it down. The game
+    /// may send commands in loading, bound and shuttingDown, and may quit from inside any of them.
+    enum class State {
+        idle,          ///< nothing hosted
+        splash,        ///< the splash covers the stage; the load waits for it
+        loading,       ///< the module's bytes are fetched and loaded; no client is bound
+        bound,         ///< the game's client is bound and hears messages
+        shuttingDown,  ///< the game is told, disposed and unloaded
+    };
+
+    /// In the start-up's current context.
+    GameWrapper(classic::Stage& stage, const platform::Rect& screenRect, Startup& startup,
                 AppController& appController);
     GameWrapper(const GameWrapper&) = delete;
     GameWrapper& operator=(const GameWrapper&) = delete;
 
-    /// Returns at once; the splash and the load go on in events.
+    /// Returns at once; the splash and the load go on in events. Refused, with a log line, unless idle.
     void loadGame(const std::string& url);
     /// Tears down the splash or the game. Safe at any time, even inside a call from that game.
     void shutdownGame();
@@ -42,7 +62,8 @@ public:
     /// Makes the context the current one. Throws std::logic_error while no client is bound.
     void sendPlatformToGame(std::shared_ptr<AppContext> context);
 
-    bool showingSplash() const { return _splash != nullptr; }
+    State state() const { return _state; }
+    bool showingSplash() const { return _state == State::splash; }
     /// Null while no client is bound.
     const ApiProxy* apiProxy() const { return _apiProxy.get(); }
     /// Where the module lies on the stage.
@@ -52,6 +73,7 @@ public:
     const platform::Rect& screenRect() const { return _screenRect; }
     const std::shared_ptr<AppContext>& context() const { return _context; }
     AppController& appController() const { return _appController; }
+    Startup& startup() const { return _startup; }
     AdvertRequests& adverts() { return _adverts; }
     HostOperations& operations() { return _operations; }
 
@@ -63,6 +85,8 @@ public:
     std::unique_ptr<IGameServicesAPI> gameServicesAPI;
 
 private:
+    void enter(State next) { _state = next; }
+    bool hearsCommands() const;
     void startLoad(const std::string& url);
     void layOut();
     void onLoaded();
@@ -74,6 +98,7 @@ private:
 
     classic::Stage& _stage;
     platform::Rect _screenRect;
+    Startup& _startup;
     std::shared_ptr<AppContext> _context;
     AppController& _appController;
 
@@ -81,11 +106,14 @@ private:
     HostOperations _operations{*this};
     GameCommands _commands{*this};
 
+    State _state = State::idle;
+    /// There in splash.
     std::unique_ptr<Splash> _splash;
+    /// There from loading until the end of shuttingDown.
     std::shared_ptr<LocalLoader> _gameLoader;
-    // Shared, so that a message during which the game quits can hold it until it returns.
+    /// There in bound, and in shuttingDown until the client is disposed. Shared, so that a message during
+    /// which the game quits can hold it until it returns.
     std::shared_ptr<ApiProxy> _apiProxy;
-    bool _isShuttingDown = false;
 };
 
 }  // namespace qvgamewrapper

@@ -6,7 +6,6 @@
 #include "platform/runtime/Text.h"
 #include "platform/vendors/KiipSdk.h"
 #include "platform/vendors/Vendors.h"
-#include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/apis/QVCoinsAPI.h"
 #include "qvgamewrapper/apis/QVGameDataAPI.h"
 #include "qvgamewrapper/bridges/AmazonInsightsExtension.h"
@@ -17,6 +16,8 @@
 #include "qvgamewrapper/picker/FileStorage.h"
 #include "qvgamewrapper/settings/BuildSettings.h"
 #include "qvgamewrapper/settings/GameConfig.h"
+#include "qvgamewrapper/startup/DebugText.h"
+#include "qvgamewrapper/startup/Startup.h"
 
 namespace qvgamewrapper {
 namespace {
@@ -76,7 +77,7 @@ void HostOperations::defineAdverts() {
                              {"", ""});
     _object->defineOperation("chartBoostShowInterstitial",
                              [&](Text location) { adverts.chartBoostShowInterstitial(location); }, {""});
-    _object->defineOperation("chartBoostShowMoreApps", AdvertRequests::chartBoostShowMoreApps);
+    _object->defineOperation("chartBoostShowMoreApps", [&] { adverts.chartBoostShowMoreApps(); });
     _object->defineOperation("showRewardScreen", [&] { adverts.showRewardScreen(); });
     _object->defineOperation("showShopScreen", [&] { adverts.showShopScreen(); });
     _object->defineOperation("showMorePocketChangeGames", [&] { adverts.showMorePocketChangeGames(); });
@@ -89,13 +90,12 @@ void HostOperations::defineDevice() {
         return value;
     };
     const auto initNotifications = [this](int delay) {
-        QVNotification::initNotifications(_host.context()->getPlatformName(),
-                                          WrapperTools::deviceIdOrUnknown());
+        QVNotification::initNotifications(_host.context()->getPlatformName(), WrapperTools::getDeviceID());
         QVNotification::setCheckDelay(delay);
     };
     _object->defineOperation("isPackageInstalled", [this](Text id) { return isPackageInstalled(id); });
     _object->defineOperation("getFilePath", FileStorage::getFilePath);
-    _object->defineOperation("getDeviceId", WrapperTools::deviceIdOrUnknown);
+    _object->defineOperation("getDeviceId", WrapperTools::getDeviceID);
     _object->defineOperation("getConfigVariable", getConfigVariable);
     _object->defineOperation("initNotifications", initNotifications, {QVNotification::DELAY_DAY});
     _object->defineOperation("checkNotifications", QVNotification::checkNotifications, {false});
@@ -105,7 +105,7 @@ void HostOperations::defineCoins() {
     QVCoinsAPI& coins = QVCoinsAPI::current();
     _object->defineOperation("coinsInit", [&](Text appId, int coinsGameId) {
         coins.getCurrencySchemas();
-        coins.loginFromDevice(WrapperTools::deviceIdOrUnknown(), coinsGameId);
+        coins.loginFromDevice(WrapperTools::getDeviceID(), coinsGameId);
         coins.onAuth = [&coins, appId] { coins.grantAppInstall(appId); };
     });
     _object->defineOperation("coinsGetLoggedIn", [&] { return coins.loggedIn; });
@@ -145,7 +145,7 @@ void HostOperations::defineInsights() {
 
 void HostOperations::grantAchievement(Text id) {
     textDebug("achievement:" + id);
-    const OutsideServices& services = QVGameWrapper::instance()->services;
+    const OutsideServices& services = _host.startup().services;
     if (services.useGiftiz && id == "level0completed") {
         textDebug("gift mission complete");
         services.giftizSDK->missionComplete();

@@ -8,12 +8,12 @@
 
 #include "platform/classic/TextField.h"
 #include "platform/runtime/Text.h"
-#include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/context/AppContext.h"
 #include "qvgamewrapper/controllers/MultiAppController.h"
 #include "qvgamewrapper/picker/FileStorage.h"
 #include "qvgamewrapper/picker/StartGameCommand.h"
 #include "qvgamewrapper/settings/BuildSettings.h"
+#include "qvgamewrapper/startup/DebugText.h"
 #include "qvgamewrapper/ui/InlineCommand.h"
 #include "qvgamewrapper/ui/StageButtonAdapter.h"
 
@@ -126,7 +126,7 @@ void PickerRules::setUpContent(const classic::DisplayObject& child, const Parts&
 }
 
 void PickerRules::setUpNews(const classic::DisplayObject& child, const std::string& feed, bool isShown) {
-    const AppContext& context = QVGameWrapper::ctx();
+    const AppContext& context = _controller.context();
     const std::string address =
         BuildSettings::current().gameDataBaseURL + "/newsfeed/" + context.getPlatformName() + "/" + feed;
     _controller.log("Opening newsfeed to " + address);
@@ -155,7 +155,7 @@ std::shared_ptr<ICommand> PickerRules::commandFor(const std::string& kind,
     if (kind == "showpage") return command(&PickerRules::showPageNumber, this, text);
     if (kind == "showNextAd") return command(&Controller::onShowNextAd, &_controller);
     if (kind == "moregamescategory") return command(&Controller::showMoreGamesCategory, &_controller, text);
-    if (kind == "quit") return command(&Controller::quitApp);
+    if (kind == "quit") return command(&Controller::quitApp, &_controller);
     if (kind == "openapppurchasepage") return command(&Controller::onOpenAppPurchasePage, &_controller, text);
     if (kind == "loadgame")
         return std::make_shared<StartGameCommand>(_controller, FileStorage::getFilePath(text + ".module"));
@@ -165,7 +165,7 @@ std::shared_ptr<ICommand> PickerRules::commandFor(const std::string& kind,
     if (kind == "moregames") withGameId = command([this] { _controller.showMoreGames(); });
     if (kind == "morepocketchangegames")
         withGameId = command(&Controller::showMorePocketChangeGames, &_controller);
-    if (kind == "showPocketChangeShop") withGameId = command(&Controller::showPocketChangeShop);
+    if (kind == "showPocketChangeShop") withGameId = command(&Controller::showPocketChangeShop, &_controller);
     if (withGameId && argument) _controller.gameWrapper.gameId = argument;
     return withGameId;
 }

@@ -46,7 +46,7 @@ void PlayerNameField::setNameField(std::shared_ptr<classic::TextField> field) {
 void PlayerNameField::setDeviceIdField(std::shared_ptr<classic::TextField> field) {
     _deviceIdField = std::move(field);
     _deviceIdField->setVisible(false);
-    _deviceIdField->setText(WrapperTools::deviceIdOrUnknown());
+    _deviceIdField->setText(WrapperTools::getDeviceID());
 }
 
 void PlayerNameField::clearPlayerName() {

@@ -1,9 +1,9 @@
 #include "qvgamewrapper/startup/DebugText.h"
 
 #include "platform/classic/MouseEvent.h"
+#include "platform/classic/Sprite.h"
 #include "platform/classic/TextField.h"
 #include "platform/runtime/Runtime.h"
-#include "qvgamewrapper/QVGameWrapper.h"
 
 namespace qvgamewrapper {
 namespace {
@@ -35,10 +35,6 @@ void DebugText::setupTextDebug() {
     _field->scrollToEnd();
     _field->addEventListener(classic::MouseEvent::kClick, [this] { hideText(); });
     _parent.addChild(_field);
-}
-
-void textDebug(const std::string& message) {
-    if (QVGameWrapper* root = QVGameWrapper::instance()) root->textDebug(message);
 }
 
 }  // namespace qvgamewrapper

@@ -27,7 +27,7 @@ private:
     std::shared_ptr<classic::TextField> _field;
 };
 
-/// Writes a line to the root object's debug text.
+/// Writes a line to the root object's debug text; nothing before the root is made.
 void textDebug(const std::string& message);
 
 }  // namespace qvgamewrapper

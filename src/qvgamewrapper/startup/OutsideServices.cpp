@@ -73,7 +73,7 @@ void OutsideServices::startHeyzap() {
 void OutsideServices::startNotifications(const std::string& platformName) {
     if (!ALSettings::isOn("not")) return;
     textDebug("Notifications enabled");
-    QVNotification::initNotifications(platformName, WrapperTools::deviceIdOrUnknown());
+    QVNotification::initNotifications(platformName, WrapperTools::getDeviceID());
     QVNotification::setCheckDelay(kNotificationDelayMs);
 
     if (!ALSettings::isOn("nod")) return;

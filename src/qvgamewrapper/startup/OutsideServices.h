@@ -22,6 +22,9 @@ public:
     static void startHeyzap();
     static void startNotifications(const std::string& platformName);
 
+    /// Null unless the setting "gov" is on.
+    GoViralWrapper* goViral() { return _goViral ? &*_goViral : nullptr; }
+
     bool useRateBox = false;
     bool kiipActive = false;
     bool useCPMstar = false;

@@ -15,6 +15,7 @@
 #include "qvgamewrapper/context/AppContext.h"
 #include "qvgamewrapper/settings/ALSettings.h"
 #include "qvgamewrapper/startup/DebugText.h"
+#include "qvgamewrapper/startup/Startup.h"
 #include "qvgamewrapper/ui/StageLayout.h"
 
 namespace qvgamewrapper {
@@ -26,11 +27,12 @@ constexpr std::array<std::string_view, 3> kCloseSignals{"http://wrapper.close", 
 }  // namespace
 
 MoreGamesShim::MoreGamesShim(const platform::Rect& rectangle, std::shared_ptr<ICommand> closeCommand,
-                             std::shared_ptr<AppContext> context, const std::optional<std::string>& gameId,
+                             const Startup& startup, const std::optional<std::string>& gameId,
                              const std::string& baseURL)
-    : TextPage(rectangle),
+    : TextPage(rectangle, startup.pageOffset()),
       _closeCommand(std::move(closeCommand)),
-      _context(std::move(context)),
+      _context(startup.context),
+      _isLandscape(startup.isLandscape()),
       _gameId(gameId.value_or(ALSettings::applicationId())),
       _remoteURL(createUrl(*_context, baseURL)) {
     textDebug("MoreGames URL: " + _remoteURL);
@@ -61,11 +63,11 @@ void MoreGamesShim::open() {
 
 void MoreGamesShim::showPicture() {
     const auto picture = std::make_shared<platform::Loader>(platform::Loader::Content::picture);
-    const platform::Point scale = forcedScale(*stage());
+    const platform::Point scale = forcedScale(*stage(), _isLandscape);
     picture->setScaleX(scale.x);
     picture->setScaleY(scale.y);
     picture->addEventListener(classic::MouseEvent::kClick, [this] { close(); });
-    picture->load({isLandscape() ? "moregamesL.jpg" : "moregamesP.jpg", platform::Reach::files});
+    picture->load({_isLandscape ? "moregamesL.jpg" : "moregamesP.jpg", platform::Reach::files});
     addChild(picture);
 }
 

@@ -10,6 +10,7 @@
 namespace qvgamewrapper {
 
 class AppContext;
+struct Startup;
 
 /// The full-screen page of the maker's other games: a web page when online, else a picture. It loads when
 /// it is put on the stage, and asks to be taken off by running its close command.
@@ -19,7 +20,7 @@ public:
 
     /// An empty base address stands for the context's own, a missing game id for the application's id.
     MoreGamesShim(const platform::Rect& rectangle, std::shared_ptr<ICommand> closeCommand,
-                  std::shared_ptr<AppContext> context, const std::optional<std::string>& gameId,
+                  const Startup& startup, const std::optional<std::string>& gameId,
                   const std::string& baseURL);
 
     std::string createUrl(const AppContext& context, const std::string& baseURL) const;
@@ -35,6 +36,7 @@ private:
 
     std::shared_ptr<ICommand> _closeCommand;
     std::shared_ptr<AppContext> _context;
+    bool _isLandscape;
     std::string _gameId;
     std::string _remoteURL;
     std::shared_ptr<platform::WebView> _webView;

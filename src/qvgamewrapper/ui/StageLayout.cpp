@@ -1,9 +1,10 @@
 #include "qvgamewrapper/ui/StageLayout.h"
 
 #include "platform/runtime/Text.h"
-#include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/context/AppContext.h"
 #include "qvgamewrapper/settings/ALSettings.h"
+#include "qvgamewrapper/startup/DebugText.h"
+#include "qvgamewrapper/startup/Startup.h"
 
 namespace qvgamewrapper {
 namespace {
@@ -13,10 +14,6 @@ constexpr int kShortSide = 600;
 constexpr int kMaxSystemBarHeight = 20;
 
 }  // namespace
-
-bool isLandscape() {
-    return QVGameWrapper::ORIENTATION() == "landscape";
-}
 
 platform::Rect wholeStage(const classic::Stage& stage) {
     return {0, 0, static_cast<double>(stage.stageWidth()), static_cast<double>(stage.stageHeight())};
@@ -29,20 +26,20 @@ bool isFixedSizeStage(const classic::Stage& stage) {
     return matches(kLongSide, kShortSide) || matches(kShortSide, kLongSide);
 }
 
-platform::Point forcedScale(const classic::Stage& stage) {
+platform::Point forcedScale(const classic::Stage& stage, bool isLandscape) {
     if (ALSettings::getSetting("stg") != "noScaleForced") return {1, 1};
     const platform::Rect area = wholeStage(stage);
-    if (isLandscape()) return {area.width / kLongSide, area.height / kShortSide};
+    if (isLandscape) return {area.width / kLongSide, area.height / kShortSide};
     return {area.width / kShortSide, area.height / kLongSide};
 }
 
 void placeOnFixedSizeStage(classic::DisplayObject& content, const classic::Stage& stage,
-                           bool centresVertically) {
-    const platform::Rect& original = QVGameWrapper::originalScreenRect();
+                           const Startup& startup, bool centresVertically) {
+    const platform::Rect& original = startup.originalScreenRect;
     const double spareHeight = stage.stageHeight() - original.height;
     content.setPosition(
         {(stage.stageWidth() - original.width) / 2, centresVertically ? spareHeight / 2 : spareHeight});
-    QVGameWrapper::ctx().yOffset = platform::toInt32(content.y());
+    startup.context->yOffset = platform::toInt32(content.y());
     textDebug("Y offset to center content:" + platform::numberToText(content.y()));
 }
 

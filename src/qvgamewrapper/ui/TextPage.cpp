@@ -5,23 +5,20 @@
 #include <string_view>
 
 #include "platform/classic/TextField.h"
-#include "qvgamewrapper/QVGameWrapper.h"
-#include "qvgamewrapper/context/AppContext.h"
 
 namespace qvgamewrapper {
 namespace {
 
 constexpr std::uint32_t kLightGrey = 0xCCCCCC;
 
-platform::Rect pageArea(const platform::Rect& rectangle) {
-    const double offset = QVGameWrapper::renderMode() == "gpu" ? QVGameWrapper::ctx().yOffset : 0;
+platform::Rect pageArea(const platform::Rect& rectangle, double offset) {
     return {rectangle.x, rectangle.y + offset, rectangle.width, rectangle.height - 2 * offset};
 }
 
 }  // namespace
 
-TextPage::TextPage(const platform::Rect& rectangle)
-    : _area(pageArea(rectangle)), _text(std::make_shared<classic::TextField>()) {
+TextPage::TextPage(const platform::Rect& rectangle, double offset)
+    : _area(pageArea(rectangle, offset)), _text(std::make_shared<classic::TextField>()) {
     graphics().beginFill(kLightGrey);
     graphics().drawRect(_area.x, _area.y, _area.width, _area.height);
     graphics().endFill();

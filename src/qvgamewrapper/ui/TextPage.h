@@ -11,8 +11,8 @@ namespace qvgamewrapper {
 /// A light-grey page with one centred text, which takes no taps.
 class TextPage : public classic::Sprite {
 public:
-    /// In the "gpu" render mode the page leaves out the context's vertical offset at the top and the bottom.
-    explicit TextPage(const platform::Rect& rectangle);
+    /// The page leaves out the offset at the top and the bottom of the rectangle.
+    TextPage(const platform::Rect& rectangle, double offset);
 
     const platform::Rect& area() const { return _area; }
     void setText(std::string_view text);

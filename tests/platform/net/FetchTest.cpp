@@ -80,14 +80,41 @@ TEST_F(FetchTest, AHangingServerHoldsUpNothingAndLateRepliesAreDropped) {
     run.runFor(1s);
 }
 
-TEST(BrowserTest, OpensOnlyLinksWithASafeScheme) {
+TEST(BrowserTest, OpensOnlyWebAndStoreLinks) {
     support::TestRun run;
-    for (const char* link : {"https://example.org/a b", "market://details?id=x", "mailto:team@example.org"}) {
-        EXPECT_TRUE(openInBrowser(link)) << link;
-    }
-    for (const char* link : {"", "example.org", "://x", "/etc/passwd", "--help://x", "FILE:///etc/passwd",
-                             " javascript://x", "JavaScript:x://y", "data://x", "http://a\nb"}) {
-        EXPECT_FALSE(openInBrowser(link)) << link;
+    const struct {
+        const char* link;
+        bool isOpened;
+    } cases[] = {
+        {"https://example.org/a b", true},
+        {"HTTP://example.org", true},
+        {"market://details?id=x", true},
+        {"amzn://apps/android?p=x", true},
+        {"nookdetails://12", true},
+        {"nabidetails://x", true},
+        {"appplace://x", true},
+        {"smb://host/share", false},
+        {"sftp://host/file", false},
+        {"ssh://host", false},
+        {"mailto:team@example.org", false},
+        {"FILE:///etc/passwd", false},
+        {" javascript://x", false},
+        {"JavaScript:x://y", false},
+        {"data://x", false},
+        {"--help://x", false},
+        {"/etc/passwd", false},
+        {"example.org", false},
+        {"://x", false},
+        {"", false},
+        {"http://a\nb", false},
+        {"https://a\x7F"
+         "b",
+         false},
+    };
+    for (const auto& [link, isOpened] : cases) {
+        EXPECT_EQ(openInBrowser(link), isOpened) << link;
+        EXPECT_EQ(run.traceLines().back(),
+                  (isOpened ? "browser: " : "browser refused: ") + std::string(link));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "qvgamewrapper/QVGameWrapper.h"
 #include "qvgamewrapper/adverts/InGameAd.h"
 #include "qvgamewrapper/context/AppContext.h"
+#include "qvgamewrapper/startup/Startup.h"
 
 namespace qvgamewrapper {
 namespace {
@@ -123,7 +124,7 @@ TEST(InGameAd, ScalesWithAForcedStageAndWithTheAdvertScale) {
 TEST(InGameAd, ALateReplyFillsAHiddenBoxUnseenAndIsDroppedForOneThatHasGone) {
     ContainerRun run;
     startWithFeed(run, {.body = "<adverts>" + advert("1", "red.png") + "</adverts>", .isHeld = true});
-    InGameAd hidden(run.stage(), run.controller().gameWrapper.context(), "id", {});
+    InGameAd hidden(run.stage(), run.controller().gameWrapper.startup(), "id", {});
     hidden.loadAndShowAd({0, 0});
     run.send("qvShowAd", {500, 0});
     run.awaitRequests(kFeed, 2);

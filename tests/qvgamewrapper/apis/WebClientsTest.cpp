@@ -37,9 +37,13 @@ void logIn(ContainerRun& run) {
 
 }  // namespace
 
-TEST(QVGameDataAPI, RefusesToWorkBeforeItsInit) {
+TEST(QVGameDataAPI, SendsNothingBeforeItsInitAndSaysWhy) {
     const support::TestRun run;
-    EXPECT_THROW(QVGameDataAPI::logStat(1), std::logic_error);
+    EXPECT_NO_THROW(QVGameDataAPI::logStat(1));
+    EXPECT_NO_THROW(QVGameDataAPI::subscribe("a@b.test"));
+    EXPECT_EQ(run.traced("GameData API not initialized; logStat not sent."), 1);
+    EXPECT_EQ(run.traced("GameData API not initialized; subscribe not sent."), 1);
+    EXPECT_EQ(run.traced("[APICall]"), 0);
 }
 
 TEST(QVGameDataAPI, EncodesItsPairsAndLeavesOutEmptyOnes) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "ContainerRun.h"
 #include "platform/classic/MouseEvent.h"
@@ -28,6 +29,25 @@ TEST(TestHarness, ShowsOnlyErrorLinesInRed) {
     harness.log("fine again");
     EXPECT_EQ(redPixels(), afterError);
     EXPECT_EQ(harness.txtConsole->text(), "[Sandbox Start]\nfine\nbroken\nfine again");
+}
+
+TEST(TestHarness, KeepsTheLastFiveHundredLinesWithTheirColours) {
+    const support::TestRun run;
+    TestHarness harness;
+    harness.createConsole({});
+    for (int line = 1; line <= 600; ++line)
+        harness.log("line " + std::to_string(line), line % 100 == 0 ? 2 : 0);
+    harness.log("two\nlines");
+
+    const std::string& text = harness.txtConsole->text();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 499);
+    EXPECT_TRUE(text.starts_with("line 103\nline 104\n")) << text.substr(0, 40);
+    EXPECT_TRUE(text.ends_with("\nline 600\ntwo\nlines"));
+
+    classic::Pixels picture(570, 570);
+    picture.draw(*harness.txtConsole);
+    EXPECT_GT(std::count(picture.data().begin(), picture.data().end(), 0xFFFF0000), 0)
+        << "line 600, an error, is in view and still red";
 }
 
 TEST(TestHarness, PutsItsCommandsInARowOfButtons) {

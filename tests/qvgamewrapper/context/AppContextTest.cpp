@@ -46,23 +46,24 @@ TEST(AppContext, APurchasePageIsTheFirstDirectLinkOrElseTheStoresDefault) {
     const Case cases[]{
         {"googleplay",
          "a",
-         {"shop://first?id=a&referrer=utm_source%3Dtest.app"},
+         {"market://first?id=a&referrer=utm_source%3Dtest.app"},
          {"7&data=a", "6&data=first%3Fid%3Da%26referrer%3Dutm_source%253Dtest.app"}},
         {"googleplay",
          "b",
          {"https://play.test/store/apps/details?id=b"},
          {"6&data=play.test%2Fstore%2Fapps%2Fdetails%3Fid%3Db"}},
-        {"samsung", "b", {"shop://b"}, {"7&data=b", "6&data=b"}},
+        {"samsung", "b", {"market://b"}, {"7&data=b", "6&data=b"}},
         {"samsung", "a", {}, {}},
         {"ark", "a", {}, {"3"}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(std::string(row.context) + " " + row.package);
         ContainerRun run(Settings{{"ctx", row.context}});
-        run.writeFile("directLinks.xml",
-                      "\xEF\xBB\xBF<directLinks><samsung><link name='b' "
-                      "uri='shop://b'/></samsung><googleplay><link name='a' uri='shop://first?id=a'/><link "
-                      "name='a' uri='shop://second'/></googleplay></directLinks>");
+        run.writeFile(
+            "directLinks.xml",
+            "\xEF\xBB\xBF<directLinks><samsung><link name='b' "
+            "uri='market://b'/></samsung><googleplay><link name='a' uri='market://first?id=a'/><link "
+            "name='a' uri='market://second'/></googleplay></directLinks>");
         run.start();
         run.takeStats();
         run.send("openAppPurchasePage", {row.package});
@@ -107,9 +108,10 @@ TEST(URLHandlers, OpenTheirOwnStoresLinksInItsWayAndOthersInTheBrowser) {
 TEST(URLHandlers, LogAnUnsafeLinkAndDoNotOpenIt) {
     ContainerRun run;
     run.start();
-    for (const char* link : {"", "www.example.test", "mailto:a@b", "/etc/passwd", "--help", "-x://y", "://x",
-                             "FiLe:///etc/passwd", " file:///etc/passwd", "javascript://%0Aalert(1)",
-                             "javascript:alert(1)//://", "DATA://text"}) {
+    for (const char* link :
+         {"", "www.example.test", "mailto:a@b", "/etc/passwd", "--help", "-x://y", "://x",
+          "FiLe:///etc/passwd", " file:///etc/passwd", "javascript://%0Aalert(1)", "javascript:alert(1)//://",
+          "DATA://text", "smb://host/share", "sftp://host/a"}) {
         SCOPED_TRACE(link);
         run.traceLines().clear();
         QVGameWrapper::ctx().urlHandler->handleURL(SimpleURL::parseString(link));

@@ -135,6 +135,26 @@ TEST(GameWrapper, AShutdownBeforeTheBindingLoadsNothing) {
     }
 }
 
+TEST(GameWrapper, RefusesASecondLoadUntilTheFirstGameIsUnloaded) {
+    using State = GameWrapper::State;
+    ContainerRun run(Settings{{"spl", "true"}});
+    run.start();
+    GameWrapper& host = run.controller().gameWrapper;
+    EXPECT_EQ(host.state(), State::splash);
+    host.loadGame("other.module");
+    run.awaitTrace("Game API Ready:");
+    EXPECT_EQ(host.state(), State::bound);
+    host.loadGame("other.module");
+
+    EXPECT_EQ(run.traced("[ERROR] Load of 'other.module' refused: a game is hosted already."), 2);
+    EXPECT_EQ(run.traced("Load game..."), 1);
+    EXPECT_THAT(run.takeMessages(), ElementsAre("qvSetPlatform"));
+    host.shutdownGame();
+    EXPECT_EQ(host.state(), State::idle);
+    host.loadGame(std::string(GameWrapper::GAME_URL));
+    EXPECT_EQ(host.state(), State::splash);
+}
+
 TEST(GameWrapper, AGameMayQuitFromInsideAMessageAndEvenFromInsideItsQuitting) {
     ContainerRun run;
     run.start();
