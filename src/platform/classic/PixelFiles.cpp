@@ -8,6 +8,12 @@
 
 #include <SDL_image.h>
 
+// SDL_image 2.8 leaks the picture that it was filling when a JPEG breaks off part-way.
+#if defined(__SANITIZE_ADDRESS__) && SDL_IMAGE_VERSION_ATLEAST(2, 8, 0)
+#define MIRELOP_JPEG_DECODER_LEAKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/classic/Pixels.h"
 
 namespace platform::classic {
@@ -25,6 +31,15 @@ std::int64_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t l
     for (const char byte : bytes.substr(offset, length))
         number = number << 8 | static_cast<unsigned char>(byte);
     return number;
+}
+
+// The leak above is the library's to mend: the leak checker looks away during that one call, and sees
+// everything else that a broken picture could make us lose.
+SDL_Surface* decodeJpeg(SDL_RWops* stream) {
+#ifdef MIRELOP_JPEG_DECODER_LEAKS
+    const __lsan::ScopedDisabler lookingAway;
+#endif
+    return IMG_LoadJPG_RW(stream);
 }
 
 struct DeclaredSize {
@@ -67,8 +82,7 @@ Pixels Pixels::decode(std::string_view bytes) {
 
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    const Surface decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()),
-                          SDL_FreeSurface);
+    const Surface decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : decodeJpeg(stream.get()), SDL_FreeSurface);
     const Surface plain(
         decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
         SDL_FreeSurface);
