@@ -45,7 +45,7 @@ std::string wholeText(double number) {
 void logBake(const std::string& line) {
     try {
         ZelG::bakeLog(line);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         // The log fails while the game has no host, and baking must go on without one.
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -30,7 +31,7 @@ public:
     using Key = std::optional<std::string>;
 
     /// The kinds of entry, in the order of the operations that add them.
-    enum Kind : unsigned { DATA_CLIP = 1, DATA_GRAPHIC, DATA_ATLAS, DATA_ATLAS_GRAPHIC };
+    enum Kind : std::uint8_t { DATA_CLIP = 1, DATA_GRAPHIC, DATA_ATLAS, DATA_ATLAS_GRAPHIC };
 
     ZelAssetLoader();
 

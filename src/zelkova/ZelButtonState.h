@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace zelkova {
 
 /// The state of a key or of the pointer's button. Events arrive between frames; `update` makes each press
@@ -20,7 +22,7 @@ public:
     }
 
 private:
-    enum class Value { released = -1, up = 0, held = 1, pressed = 2 };
+    enum class Value : std::int8_t { released = -1, up = 0, held = 1, pressed = 2 };
 
     Value _current = Value::up;
     Value _last = Value::up;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -62,7 +63,7 @@ public:
 
 private:
     struct Fade {
-        enum class Kind { none, in, outToStop, outToPause };
+        enum class Kind : std::uint8_t { none, in, outToStop, outToPause };
 
         Kind kind = Kind::none;
         double total = 0;

@@ -13,7 +13,7 @@ namespace platform::classic {
 /// Colours along the line from `start` to `end` or, given a radius, from the focus `start` out to the
 /// circle around `end`.
 struct Gradient {
-    enum class Spread { pad, repeat, reflect };
+    enum class Spread : std::uint8_t { pad, repeat, reflect };
 
     Point start;
     Point end;
@@ -32,8 +32,8 @@ struct Brush {
 };
 
 struct Stroke {
-    enum class Cap { butt, round, square };
-    enum class Join { miter, round, bevel };
+    enum class Cap : std::uint8_t { butt, round, square };
+    enum class Join : std::uint8_t { miter, round, bevel };
 
     Brush brush;
     double width = 1;

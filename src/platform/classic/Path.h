@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/runtime/Geometry.h"
@@ -9,7 +10,7 @@ namespace platform::classic {
 /// Outlines made of straight lines and cubic curves.
 class Path {
 public:
-    enum class Verb { move, line, curve, close };
+    enum class Verb : std::uint8_t { move, line, curve, close };
 
     struct Segment {
         Verb verb;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -13,10 +14,10 @@ class TextField;
 
 /// How the stage is fitted to a screen of another size: whole, not at all, filling it with the overflow
 /// cropped, or stretched.
-enum class StageScaleMode { showAll, noScale, noBorder, exactFit };
-enum class StageAlign { center, topLeft, bottom };
-enum class StageQuality { low, medium, high, best };
-enum class StageOrientation { upright, rotatedLeft, rotatedRight, upsideDown };
+enum class StageScaleMode : std::uint8_t { showAll, noScale, noBorder, exactFit };
+enum class StageAlign : std::uint8_t { center, topLeft, bottom };
+enum class StageQuality : std::uint8_t { low, medium, high, best };
+enum class StageOrientation : std::uint8_t { upright, rotatedLeft, rotatedRight, upsideDown };
 
 std::string_view toText(StageScaleMode mode);
 std::string_view toText(StageQuality quality);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/classic/KeyboardEvent.h"
@@ -10,7 +11,7 @@ namespace platform::classic {
 class DisplayObject;
 class Stage;
 
-enum class Cursor { arrow, hand, text };
+enum class Cursor : std::uint8_t { arrow, hand, text };
 
 /// Turns a window's input into the events of its stage. Positions are in screen pixels.
 class StageInput {

@@ -28,7 +28,7 @@ public:
 
     /// Makes the box fit the text, keeping its left edge, centre or right edge in place. With word wrap
     /// only the height follows.
-    enum class AutoSize { none, left, center, right };
+    enum class AutoSize : std::uint8_t { none, left, center, right };
 
     TextField();
     ~TextField() override;

@@ -15,13 +15,17 @@ bool isInsideCharacter(const std::string& text, std::size_t position) {
 }
 
 std::size_t characterBefore(const std::string& text, std::size_t position) {
-    while (position > 0 && isInsideCharacter(text, --position)) {
+    while (position > 0) {
+        --position;
+        if (!isInsideCharacter(text, position)) break;
     }
     return position;
 }
 
 std::size_t characterAfter(const std::string& text, std::size_t position) {
-    while (position < text.size() && isInsideCharacter(text, ++position)) {
+    while (position < text.size()) {
+        ++position;
+        if (!isInsideCharacter(text, position)) break;
     }
     return position;
 }

@@ -5,7 +5,7 @@
 
 namespace platform::classic {
 
-enum class TextAlign { left, center, right };
+enum class TextAlign : std::uint8_t { left, center, right };
 
 /// How a run of text looks. A line takes its alignment and leading from its first character.
 struct TextFormat {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -19,7 +20,7 @@ public:
     static constexpr EventType<Event> kComplete{"complete"};
 
     /// What the loader accepts. It tells by the bytes, and runs them only when it was made for code.
-    enum class Content { picture, pictureOrArtwork, code };
+    enum class Content : std::uint8_t { picture, pictureOrArtwork, code };
 
     explicit Loader(Content accepted) : _accepted(accepted) {}
     ~Loader() override;

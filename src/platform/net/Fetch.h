@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,7 @@
 namespace platform {
 
 /// What an address may lead to. Anything else fails like a network error.
-enum class Reach {
+enum class Reach : std::uint8_t {
     /// HTTP and HTTPS only.
     web,
     /// The web, and files inside the app's own folder: for addresses that a server chose.

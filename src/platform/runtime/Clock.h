@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 namespace platform {
 
@@ -11,7 +12,7 @@ using Duration = std::chrono::microseconds;
 /// wait, so a run takes only as long as its work and always goes the same way.
 class Clock {
 public:
-    enum class Kind { real, virtualTime };
+    enum class Kind : std::uint8_t { real, virtualTime };
 
     explicit Clock(Kind kind) : _kind(kind) {}
 

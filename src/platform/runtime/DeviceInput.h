@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,7 @@ public:
 
 private:
     struct PointerAction {
-        enum class Kind { press, move, release };
+        enum class Kind : std::uint8_t { press, move, release };
 
         Kind kind;
         Point position;

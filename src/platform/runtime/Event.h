@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,7 @@ struct EventType {
 /// Something that has happened, on its way to the listeners of its type.
 class Event {
 public:
-    enum class Phase { capturing = 1, atTarget = 2, bubbling = 3 };
+    enum class Phase : std::uint8_t { capturing = 1, atTarget = 2, bubbling = 3 };
 
     explicit Event(std::string_view type, bool bubbles = false, bool cancelable = false)
         : _type(type), _bubbles(bubbles), _cancelable(cancelable) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/runtime/Geometry.h"
@@ -10,8 +11,8 @@ namespace classic {
 class Pixels;
 }
 
-enum class BlendMode { normal, add };
-enum class Smoothing { none, bilinear };
+enum class BlendMode : std::uint8_t { normal, add };
+enum class Smoothing : std::uint8_t { none, bilinear };
 
 /// Where and how something lands on the screen.
 struct Placement {

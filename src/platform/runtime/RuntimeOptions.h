@@ -25,7 +25,7 @@ constexpr bool isUsableScreenSize(Size size) {
 /// How one run of the app is set up.
 struct RuntimeOptions {
     /// A finger has a position only while it is down; a mouse always has one.
-    enum class Pointer { touch, mouse };
+    enum class Pointer : std::uint8_t { touch, mouse };
 
     /// On the virtual clock there is no window and no sound device.
     Clock::Kind clock = Clock::Kind::virtualTime;

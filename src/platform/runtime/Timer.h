@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/runtime/EventLoop.h"
 
 namespace platform {
@@ -8,7 +10,7 @@ namespace platform {
 /// which its own function may do.
 class Timer {
 public:
-    enum class Mode { once, repeating };
+    enum class Mode : std::uint8_t { once, repeating };
 
     Timer(Duration delay, Mode mode, Callback<void()> onTick);
     Timer(const Timer&) = delete;

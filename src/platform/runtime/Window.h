@@ -30,7 +30,7 @@ struct Picture {
 /// input on in that picture's pixels.
 class Window {
 public:
-    enum class Kind { resizable, fullScreen, utility, offscreen };
+    enum class Kind : std::uint8_t { resizable, fullScreen, utility, offscreen };
 
     static constexpr double kStandardDpi = 96;
 

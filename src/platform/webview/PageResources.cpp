@@ -47,7 +47,7 @@ void PageResources::keepPicture(Resource& resource, const std::string& bytes) {
     try {
         resource.pixels = classic::Pixels::decode(bytes);
         _pixelCount += resource.pixels.data().size();
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch)
         // The page is shown without it.
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -77,7 +78,7 @@ std::string screenPage(std::string html) {
     options.max_errors = 0;
     const auto destroy = [&](GumboOutput* output) { gumbo_destroy_output(&options, output); };
     const std::unique_ptr<GumboOutput, decltype(destroy)> output(
-        gumbo_parse_with_options(&options, html.c_str(), std::string_view(html.c_str()).size()), destroy);
+        gumbo_parse_with_options(&options, html.c_str(), std::strlen(html.c_str())), destroy);
     screenElement(*output->root, kMaxDepth);
     return html;
 }

@@ -60,7 +60,7 @@ void ZelMonitor::updateDisplay() {
     const char* separator = "";
     for (const auto& [key, value] : _registry) {
         keys.append(separator).append(key);
-        values.append(separator).append(*value);
+        values.append(separator).append(value.value_or(""));
         separator = "\n";
     }
     _tfKey->setText(_registry.isEmpty() ? "-" : keys);

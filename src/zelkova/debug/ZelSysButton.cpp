@@ -44,7 +44,7 @@ Pixels imageOf(unsigned kind) {
 
 ZelSysButton::ZelSysButton(unsigned kind) {
     addChild(_bitmap);
-    setKind(kind <= BUG ? kind : CLOSE);
+    setKind(kind <= BUG ? kind : static_cast<unsigned>(CLOSE));
     setUseHandCursor(true);
     setMouseChildren(false);
     addEventListener(MouseEvent::kMouseOver, [this] { setIsOver(true); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -13,7 +14,7 @@ class ZelSysButton : public platform::classic::Sprite {
 public:
     static constexpr int kSize = 12;  // pixels
 
-    enum Kind : unsigned {
+    enum Kind : std::uint8_t {
         CLOSE,
         CONSOLE,
         PERFOMANCE,

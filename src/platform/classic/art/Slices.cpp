@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -25,7 +26,7 @@ constexpr double kTurnedFineness = 1.5;
 
 /// A column or a row of the layout, on whole pixels: pieces that meet inside a pixel would show a seam.
 struct Strip {
-    enum class Kind { head, tile, tail };
+    enum class Kind : std::uint8_t { head, tile, tail };
 
     Kind kind;
     int begin;

@@ -48,7 +48,7 @@ struct Pose {
 };
 
 struct Layer {
-    enum class Kind { place, group, text };
+    enum class Kind : std::uint8_t { place, group, text };
 
     Kind kind = Kind::group;
     std::string name;

@@ -74,7 +74,7 @@ PixelRect flatMiddleOf(const Pixels& pixels) {
     return {left + 1, top + 1, right - left - 2, bottom - top - 2};
 }
 
-enum class Cover { none, some, all };
+enum class Cover : std::uint8_t { none, some, all };
 
 // A pixel more on every side is looked at, since filtering reaches into it.
 Cover coverOf(const Pixels& pixels, const PixelRect& square) {

@@ -126,16 +126,16 @@ bool SdlWindow::isShowing() const {
 }
 
 void SdlWindow::show(const Picture& picture) {
-    _renderer->show(picture);
+    _renderer.value().show(picture);
     // Nothing waits for a picture that nobody sees, so its cost would go unmeasured.
-    if (_kind == Kind::offscreen) _renderer->finish();
+    if (_kind == Kind::offscreen) _renderer.value().finish();
     _pictureSize = picture.size;
     _isDamaged = false;
 }
 
 classic::Pixels SdlWindow::capture(const Picture& picture) {
     _isDamaged = true;
-    return _renderer->capture(picture);
+    return _renderer.value().capture(picture);
 }
 
 void SdlWindow::setIcon() {
@@ -227,7 +227,7 @@ double SdlWindow::pixelsPerPoint() const {
 
 Point SdlWindow::toPicture(int x, int y) const {
     const double density = pixelsPerPoint();
-    const Rect area = _renderer->areaOf(_pictureSize);
+    const Rect area = _renderer.value().areaOf(_pictureSize);
     return {(x * density - area.x) * _pictureSize.width / area.width,
             (y * density - area.y) * _pictureSize.height / area.height};
 }

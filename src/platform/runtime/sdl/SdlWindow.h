@@ -14,7 +14,7 @@ class SdlWindow final : public Window {
 public:
     SdlWindow(Kind kind, const std::string& title, Size size, DeviceInput& input);
 
-    Size pixelSize() const override { return _renderer->outputSize(); }
+    Size pixelSize() const override { return _renderer.value().outputSize(); }
     Size resize(Size size) override;
     double dpi() const override;
     void setVisible(bool isVisible) override;
