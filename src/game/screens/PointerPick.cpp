@@ -31,14 +31,21 @@ InteractiveObject* nearestTo(Point point) {
 
 }  // namespace
 
+void PointerPick::restart() {
+    _delayInput = 0;
+    _pressesBefore = ZelG::mouse->pressCount();
+}
+
 void PointerPick::update() {
+    const zelkova::ZelMouse& mouse = *ZelG::mouse;
     const Point pointer = scene::pointer();
     const Point last = std::exchange(_lastMousePos, pointer);
+    const bool isFreshPress = mouse.isPressed() && mouse.pressCount() != _pressesBefore;
     // A move along both axes counts as a tap, pressed or not.
-    const bool isTap = ZelG::mouse->isDown() || (pointer.x != last.x && pointer.y != last.y);
+    const bool isTap = mouse.isDown() || (pointer.x != last.x && pointer.y != last.y);
 
     _delayInput = std::min(_delayInput + 1, kFramesBetweenPicks);
-    if (_delayInput < kFramesBetweenPicks || !isTap) return;
+    if (!isFreshPress && (_delayInput < kFramesBetweenPicks || !isTap)) return;
     if (InteractiveObject* object = nearestTo(pointer)) {
         restart();
         object->mouseDown();

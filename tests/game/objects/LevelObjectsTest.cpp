@@ -71,6 +71,26 @@ TEST(LevelObjectsTest, AHeldPointerDispelsACloudEverySeventhFrame) {
     EXPECT_TRUE(G::isBeginingLevel);
 }
 
+TEST(LevelObjectsTest, EveryFreshTapIsPickedOnItsFrameHoweverSoonItFollowsAnother) {
+    GameRun run;
+    run.play(kFloor +
+             "place cogwheel_left x=200 y=300\nplace cogwheel_right x=440 y=300\nplace cloud x=320 y=150");
+    const Cogwheel& left = *all<Cogwheel>()[0];
+    const Cogwheel& right = *all<Cogwheel>()[1];
+
+    run.tap({200, 300});
+    run.frames(1);
+    run.press({440, 300});
+    run.frames(1);
+    EXPECT_EQ(right.state(), Cogwheel::State::on) << "three frames after the first";
+    run.release();
+    run.frames(1);
+    run.tap({320, 150});
+    EXPECT_EQ(G::first<ZBox>()->physicsBody, nullptr);
+    run.tap({200, 300});
+    EXPECT_EQ(left.state(), Cogwheel::State::off);
+}
+
 TEST(LevelObjectsTest, AMagnetPushesTheEyeWhileItIsHeldAndInReach) {
     GameRun run;
     const auto speed = [] { return G::first<EyeHero>()->physicsBody->GetLinearVelocity().x; };
