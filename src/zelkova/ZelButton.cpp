@@ -101,8 +101,10 @@ void ZelButton::onMouseDown() {
 
 void ZelButton::onMouseUp() {
     eventUp.dispatch(*this);
-    if (_toggle && _over) _selected = !_selected;
-    if (std::exchange(_down, false) && _over) {
+    // A release that ends a press made elsewhere flips nothing, so that the flips match the presses.
+    const bool wasDown = std::exchange(_down, false);
+    if (_toggle && _over && wasDown) _selected = !_selected;
+    if (wasDown && _over) {
         ZelG::mouse->changeCursor(overCursorAnim);
         eventClick.dispatch(*this);
     } else {

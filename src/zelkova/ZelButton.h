@@ -42,7 +42,8 @@ public:
     /// The label's, if there is one.
     std::string text() const { return label ? label->text() : ""; }
     void setText(std::string text);
-    /// Only a toggle button can be selected. It flips at each release, and then shows its down frame.
+    /// Only a toggle button can be selected, and then shows its down frame. It flips once at the end of each
+    /// press that it took, however the pointer leaves it.
     bool selected() const { return _selected; }
     void setSelected(bool isSelected);
     bool toggle() const { return _toggle; }

@@ -70,6 +70,18 @@ TEST_F(Button, IsPressedByAHeldPointerAndFlipsOnceWhenThatLeaves) {
     EXPECT_EQ(face(), kBlue);
 }
 
+TEST_F(Button, DoesNotFlipAtAReleaseThatEndsAPressMadeElsewhere) {
+    const auto button = addWatched("Switch");
+    button->setToggle(true);
+    input.press(kOutside);
+    frames();
+    input.move(kInside);
+    input.release();
+    EXPECT_THAT(nextFrameEvents(), ElementsAre("over", "up"));
+    EXPECT_FALSE(button->selected());
+    EXPECT_EQ(face(), kRed);
+}
+
 TEST_F(Button, IgnoresThePressThatReplacedItsScreen) {
     std::shared_ptr<ZelButton> next;
     addButton("Button", kInside.x, kInside.y)->eventDown.add([&](ZelButton& pressed) {

@@ -20,16 +20,12 @@ void onSoundControlClick(ZelButton& /*button*/) {
     SoundSwitches::toggleSound();
 }
 
-/// A toggle that is selected shows that its switch is off. It flips by itself at every release over it, also
-/// at the end of a swipe that never pressed it, so it is put right whenever it is not held.
-void showSwitch(const std::shared_ptr<ZelButton>& toggle, bool isOn) {
-    if (toggle && toggle->dDd == 0) toggle->setSelected(!isOn);
-}
-
+/// A toggle that is selected shows that its switch is off. Each press switches it, and the toggle flips its
+/// picture once at the end of that press, so the two stay in step.
 std::shared_ptr<ZelButton> addToggle(const std::string& face, Point position, bool isOn) {
     auto toggle = scene::makeButton(face, tag::kControl, {position.x + scene::edgeShift(), position.y});
     toggle->setToggle(true);
-    showSwitch(toggle, isOn);
+    toggle->setSelected(!isOn);
     return ZelG::defGang->add(toggle);
 }
 
@@ -44,8 +40,6 @@ void BasicScreen::Destroy() {
 
 void BasicScreen::Update() {
     if (_background) _background->Update();
-    showSwitch(_btnMusicContol, SoundSwitches::isMusicChosen());
-    showSwitch(_btnSoundContol, SoundSwitches::isSoundChosen());
 }
 
 void BasicScreen::init() {
