@@ -50,10 +50,6 @@ int steppedFrameRate(int level) {
     return measured > 20 ? 25 : 20;
 }
 
-bool isLeavingFor(StateManager::Code code) {
-    return StateManager::targetState && StateManager::targetState->code == code;
-}
-
 }  // namespace
 
 GameScreen::GameScreen(int level) : _currLevel(level) {
@@ -71,7 +67,6 @@ void GameScreen::CreateLevel(int level) {
     _currLevel = level;
     _currTime = 0;
     _pick.restart();
-    waitToRestart = false;
     G::isBeginingLevel = false;
 
     init();
@@ -84,6 +79,7 @@ void GameScreen::CreateLevel(int level) {
 }
 
 void GameScreen::DestroyLevel() {
+    _rules.reset();
     BasicScreen::Destroy();
     if (_flash) _flash->destroy();
     scene::discard(_levelNumberLabel);
@@ -94,7 +90,6 @@ void GameScreen::DestroyLevel() {
     for (const auto& object : G::objects) object->Destroy();
     G::objects.clear();
     G::woodBalks.clear();
-    _rules.reset();
 }
 
 void GameScreen::Destroy() {
@@ -103,7 +98,7 @@ void GameScreen::Destroy() {
 }
 
 void GameScreen::Update() {
-    if (!_started) return;
+    if (!started()) return;
     BasicScreen::Update();
     inputUpdate();
     if (G::isBeginingLevel) _currTime += ZelG::elapsed / ZelG::timeScale;
@@ -177,7 +172,7 @@ void GameScreen::createControls() {
 
 void GameScreen::inputUpdate() {
     // Escape is the Back key as well, which has then started the leaving already.
-    if (ZelG::keys->isPressed("ESC") && !isLeavingFor(StateManager::LEVEL_SELECT_MENU)) leaveForLevelSelect();
+    if (ZelG::keys->isPressed("ESC") && !_rules->isLeaving()) leaveForLevelSelect();
 }
 
 void GameScreen::blinkSkipButton() {
@@ -195,12 +190,10 @@ void GameScreen::stepPhysics() const {
 
 void GameScreen::endAttemptIfDue() {
     if (AchManager::isShowingAch()) return;
-    // A restart would take the closing lids off the screen, and the next screen with them.
-    const bool isClosing = StateManager::targetState.has_value();
-    if ((waitToRestart || _rules->isFailureOver()) && !isClosing) {
-        Replay();
-    } else if (_rules->isVictoryOver() && !_rules->isForfeit()) {
-        completeLevel();
+    switch (_rules->due()) {
+        case LevelRules::Due::restart: Replay(); break;
+        case LevelRules::Due::completion: completeLevel(); break;
+        case LevelRules::Due::nothing: break;
     }
 }
 
@@ -239,7 +232,6 @@ bool GameScreen::completeLevel() {
 }
 
 void GameScreen::showPanel(std::shared_ptr<BasicStyle> panel) {
-    _started = false;
     cancelLeaving();
     scene::clear();
     ScreenFade::setStyle(std::move(panel));
@@ -248,7 +240,7 @@ void GameScreen::showPanel(std::shared_ptr<BasicStyle> panel) {
 }
 
 void GameScreen::onReplayClick(ZelButton& /*button*/) {
-    if (G::isBeginingLevel) waitToRestart = true;
+    if (G::isBeginingLevel) _rules->askToRestart();
 }
 
 void GameScreen::onSkipLevelClick(ZelButton& button) {
@@ -267,6 +259,7 @@ void GameScreen::onSkipLevelClick(ZelButton& button) {
 }
 
 void GameScreen::leaveForLevelSelect() {
+    if (_rules) _rules->leave();
     AchManager::DestroyCurrAchImmediatly();
     scene::clear();
     leaveFor({StateManager::LEVEL_SELECT_MENU});

@@ -30,9 +30,10 @@ public:
     void onBackButton() override;
     void onLevelSelectClick(ZelButton& button);
 
+    /// A restart has been asked for; it waits for an achievement's pop-up to end.
+    bool waitToRestart() const { return _rules && _rules->waitToRestart(); }
+
     std::shared_ptr<ZelButton> btnLevelSelect;
-    /// A restart is due; it waits for an achievement's pop-up to end.
-    bool waitToRestart = false;
 
 private:
     void createBackground();
@@ -51,13 +52,15 @@ private:
     void leaveForLevelSelect();
     void arrive(StateManager::Target target) override;
 
+    /// An attempt is played, and frames run, from the level's build until its completion.
+    bool started() const { return _rules != nullptr; }
+
     int _currLevel;
-    /// False from the level's completion on.
-    bool _started = true;
     int _restartsCounter = 0;
     /// Seconds since the player's first action in this attempt.
     double _currTime = 0;
 
+    /// The attempt: how it stands, and how it ends. There is none from the level's completion on.
     std::unique_ptr<LevelRules> _rules;
     PointerPick _pick;
 

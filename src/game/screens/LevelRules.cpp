@@ -62,16 +62,22 @@ void knock(const TrackedContact& contact) {
 LevelRules::LevelRules(int level)
     : _level(level), _hero(G::first<EyeHero>()), _monster(G::first<Monster>()) {}
 
+LevelRules::~LevelRules() {
+    for (const auto& listener : _monsterListeners) listener->remove();
+}
+
 void LevelRules::apply() {
-    if (!_isForfeit) AchManager::grantCollectAll();
+    if (!isForfeit()) AchManager::grantCollectAll();
     handleContacts();
 
-    const bool hasCast = _hero != nullptr && _monster != nullptr;
-    if (hasCast && _compLevelYeah) {
-        moveEyeToMonsterSocket();
-        lockEyeInSocket();
+    if (_hero != nullptr && _monster != nullptr && compLevelYeah()) {
+        moveEyeToMonsterSocket(*_hero, *_monster);
+        lockEyeInSocket(*_hero, *_monster);
     }
-    if (isStranded() || (hasCast && hasFallenOut())) fail();
+    if (_hero != nullptr) {
+        const bool hasFallenOut = _monster != nullptr && kEyeLimits.areExceededBy(*_hero);
+        if (isStranded(*_hero) || hasFallenOut) fail();
+    }
     if (_monster != nullptr) _monster->lick().follow(*_monster->graphicsBody);
 }
 
@@ -79,8 +85,18 @@ void LevelRules::drip() {
     if (_monster != nullptr) _monster->lick().drip();
 }
 
-bool LevelRules::isVictoryOver() const {
-    return _compLevelYeah && _monster != nullptr && _monster->lick().hasRunDown();
+void LevelRules::askToRestart() {
+    if (_exit == Exit::none) _exit = Exit::restart;
+}
+
+void LevelRules::leave() {
+    if (_exit != Exit::forfeited) _exit = Exit::leaving;
+}
+
+LevelRules::Due LevelRules::due() const {
+    if (_exit == Exit::restart) return Due::restart;
+    const bool hasLickRunDown = _monster != nullptr && _monster->lick().hasRunDown();
+    return compLevelYeah() && hasLickRunDown && !isForfeit() ? Due::completion : Due::nothing;
 }
 
 void LevelRules::handleContacts() {
@@ -117,33 +133,39 @@ void LevelRules::collectStar(const TrackedContact& contact) {
 }
 
 void LevelRules::grant(const std::string& family, int count) const {
-    if (!_isForfeit) AchManager::grantTiers(family, count);
+    if (!isForfeit()) AchManager::grantTiers(family, count);
+}
+
+void LevelRules::listenToMonster(MonsterListener listener) {
+    _monsterListeners.push_back(_monster->graphicsBody->eventComplete.add(this, listener));
 }
 
 void LevelRules::win() {
+    if (isDecided()) return;
+    _phase = Phase::won;
     grant(AchManager::kLevels, _level);
-    _hero->physicsBody->SetEnabled(false);
-    _compLevelYeah = true;
+    if (_hero != nullptr) _hero->physicsBody->SetEnabled(false);
 }
 
-void LevelRules::moveEyeToMonsterSocket() {
-    b2Body& eye = *_hero->physicsBody;
-    eye.SetTransform(eye.GetPosition() + kSocketPull * (_monster->socket() - eye.GetPosition()),
+void LevelRules::moveEyeToMonsterSocket(EyeHero& hero, const Monster& monster) const {
+    b2Body& eye = *hero.physicsBody;
+    eye.SetTransform(eye.GetPosition() + kSocketPull * (monster.socket() - eye.GetPosition()),
                      eye.GetAngle());
 }
 
-void LevelRules::lockEyeInSocket() {
-    const float distance = b2Distance(_hero->physicsBody->GetPosition(), _monster->socket());
-    if (!_hero->visible || distance >= PhysicsSystem::toMetres(kSocketLockDistance)) return;
+void LevelRules::lockEyeInSocket(EyeHero& hero, Monster& monster) {
+    const float distance = b2Distance(hero.physicsBody->GetPosition(), monster.socket());
+    if (!hero.visible || distance >= PhysicsSystem::toMetres(kSocketLockDistance)) return;
 
-    _hero->visible = false;
-    _monster->changeToVictory = true;
-    _monster->graphicsBody->eventComplete.add(this, &LevelRules::victoryMonster);
+    hero.visible = false;
+    monster.changeToVictory = true;
+    listenToMonster(&LevelRules::victoryMonster);
     sounds::play("EyeSocket");
     sounds::play("Lick");
 }
 
-// This and `sadMonster` were added after the monster's own listener, so they run before it.
+// This and `sadMonster` listen only to a monster that there is. They were added after the monster's own
+// listener, so they run before it.
 void LevelRules::victoryMonster(ZelActor& actor) {
     if (actor.currentAnimation() == "Victory") {
         actor.eventComplete.clear();
@@ -154,9 +176,9 @@ void LevelRules::victoryMonster(ZelActor& actor) {
     }
 }
 
-bool LevelRules::isStranded() const {
-    if (_level != kCogwheelLevel || _hero == nullptr) return false;
-    const b2Body& eye = *_hero->physicsBody;
+bool LevelRules::isStranded(const EyeHero& hero) const {
+    if (_level != kCogwheelLevel) return false;
+    const b2Body& eye = *hero.physicsBody;
     if (!eye.IsEnabled() || eye.GetLinearVelocity().Length() >= kRestSpeed) return false;
 
     bool isWheelLost = false;
@@ -164,23 +186,20 @@ bool LevelRules::isStranded() const {
     return isWheelLost;
 }
 
-bool LevelRules::hasFallenOut() const {
-    return !_monster->changeToSad && kEyeLimits.areExceededBy(*_hero);
-}
-
 void LevelRules::fail() {
-    _hasFailed = true;
-    _hero->physicsBody->SetEnabled(false);
+    if (isDecided()) return;
+    _phase = Phase::failing;
+    if (_hero != nullptr) _hero->physicsBody->SetEnabled(false);
     if (_monster == nullptr) return;
     _monster->changeToSad = true;
-    _monster->graphicsBody->eventComplete.add(this, &LevelRules::sadMonster);
+    listenToMonster(&LevelRules::sadMonster);
 }
 
 void LevelRules::sadMonster(ZelActor& actor) {
     if (actor.currentAnimation() == "Sad") {
         actor.eventComplete.remove(this, &LevelRules::sadMonster);
         actor.gotoAndStop(actor.totalFrames);
-        _isFailureOver = true;
+        askToRestart();
     } else {
         actor.switchAnimation("Sad");
         actor.play();

@@ -196,6 +196,17 @@ TEST(GameScreenTest, ARestartThatFallsDueBehindClosingLidsIsDropped) {
     }
 }
 
+TEST(GameScreenTest, AWonAttemptThatCompletesUnderTheClosingLidsShowsItsPanelInstead) {
+    GameRun run;
+    run.play(GameRun::kEasyWin);
+    run.tap(GameRun::kCloud);
+    ASSERT_TRUE(run.until([] { return G::first<Monster>()->lick().lickFrameCounter >= 22; }));
+    run.tap(kLevelSelect);
+    run.frames(40);
+    EXPECT_TRUE(isPanelShown());
+    EXPECT_NE(run.screen<GameScreen>(), nullptr);
+}
+
 TEST(GameScreenTest, ASkippedLevelRecordsAndGrantsNothingWhileItRunsOn) {
     GameRun run({.screen = {960, 720}});
     LevelManager::record(1).starsCount = 29;
