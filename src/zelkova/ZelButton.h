@@ -15,7 +15,8 @@ namespace zelkova {
 /// An entity that turns the pointer into signals, and shows its state by the frames of an animation. Its
 /// `origin`, `width` and `height` are in display pixels.
 ///
-/// A press that began before the button was made is not meant for it, and is ignored to its end.
+/// A press that began before the button was made is not meant for it, and is ignored to its end; `ZelMouse`
+/// tells the whole way of a tap.
 class ZelButton : public ZelEntity, public ZelAnimationSet {
 public:
     /// The states, which are also the numbers of their frames.

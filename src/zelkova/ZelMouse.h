@@ -16,6 +16,20 @@ class ZelActor;
 class ZelCamera;
 
 /// The pointer, as a state that holds for a whole frame. As a point it is the pointer's world position.
+///
+/// A tap travels to the game in four steps, each with a rule of its own:
+///
+/// 1. The platform (`platform::DeviceInput`) passes presses, moves and releases on as they come, but holds a
+///    release back until a frame has seen the press before it. So the shortest tap still reads as pressed for
+///    a frame, and a button that acts on its press does not miss it.
+/// 2. The framework hears the pointer only where it lands on the stage itself (`Zelkova`). A press aimed at
+///    something that lies over the game, such as an advert or the container's overlay for resuming, is not
+///    the game's.
+/// 3. `update`, at the start of each frame, folds what came since the last one into the state that
+///    `isPressed`, `isDown` and `isReleased` read for the whole frame; `pressCount` tells one press from the
+///    next.
+/// 4. A button ignores a press that began before it was made, up to its release (`ZelButton`): the press
+///    that built a screen does not also press what that screen puts in the same place.
 class ZelMouse : public ZelPoint {
 public:
     /// The values of `slider`.
