@@ -61,7 +61,7 @@ SdlWindow::SdlWindow(Kind kind, const std::string& title, Size size, DeviceInput
                                    size.width, size.height,
                                    flagsOf(kind) | SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     if (!_window) throwSdlError("cannot open a window");
-    _renderer.emplace(*_window);
+    _renderer = std::make_unique<SdlRenderer>(*_window);
     SDL_SetWindowData(_window.get(), kOwnerKey, this);
     if (kind != Kind::offscreen) setIcon();
     setVisible(true);
@@ -126,16 +126,16 @@ bool SdlWindow::isShowing() const {
 }
 
 void SdlWindow::show(const Picture& picture) {
-    _renderer.value().show(picture);
+    _renderer->show(picture);
     // Nothing waits for a picture that nobody sees, so its cost would go unmeasured.
-    if (_kind == Kind::offscreen) _renderer.value().finish();
+    if (_kind == Kind::offscreen) _renderer->finish();
     _pictureSize = picture.size;
     _isDamaged = false;
 }
 
 classic::Pixels SdlWindow::capture(const Picture& picture) {
     _isDamaged = true;
-    return _renderer.value().capture(picture);
+    return _renderer->capture(picture);
 }
 
 void SdlWindow::setIcon() {
@@ -159,7 +159,9 @@ void SdlWindow::handle(const SDL_Event& event) {
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             // Every texture keeps its pixels, and goes to the new renderer as it is drawn.
-            _renderer.emplace(*_window);
+            // A window has one renderer at a time, so the old one goes first.
+            _renderer.reset();
+            _renderer = std::make_unique<SdlRenderer>(*_window);
             _isDamaged = true;
             break;
         case SDL_QUIT: _input.close(); break;
@@ -227,7 +229,7 @@ double SdlWindow::pixelsPerPoint() const {
 
 Point SdlWindow::toPicture(int x, int y) const {
     const double density = pixelsPerPoint();
-    const Rect area = _renderer.value().areaOf(_pictureSize);
+    const Rect area = _renderer->areaOf(_pictureSize);
     return {(x * density - area.x) * _pictureSize.width / area.width,
             (y * density - area.y) * _pictureSize.height / area.height};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,7 +15,7 @@ class SdlWindow final : public Window {
 public:
     SdlWindow(Kind kind, const std::string& title, Size size, DeviceInput& input);
 
-    Size pixelSize() const override { return _renderer.value().outputSize(); }
+    Size pixelSize() const override { return _renderer->outputSize(); }
     Size resize(Size size) override;
     double dpi() const override;
     void setVisible(bool isVisible) override;
@@ -42,7 +43,8 @@ private:
     DeviceInput& _input;
     SdlVideo _video;
     SdlHandle<SDL_Window> _window;
-    std::optional<SdlRenderer> _renderer;
+    /// Made again when the device is reset; there from the constructor on.
+    std::unique_ptr<SdlRenderer> _renderer;
     /// By `classic::Cursor`, each made when it is first needed.
     std::array<SdlHandle<SDL_Cursor>, 3> _cursors;
     Size _pictureSize;
