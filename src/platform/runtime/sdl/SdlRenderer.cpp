@@ -422,7 +422,10 @@ void SdlRenderer::drawMesh(const Quad& quad, const Mesh& mesh, SDL_Texture* text
 
 void SdlRenderer::drawOverlay(const Picture& picture) {
     const Pixels& pixels = picture.overlay;
-    if (pixels.rect().isEmpty()) return;
+    if (pixels.rect().isEmpty()) {
+        _overlay.reset();
+        return;
+    }
     const bool isNew = fitTexture(_overlay, {pixels.width(), pixels.height()}, SDL_TEXTUREACCESS_STATIC);
     copyToTexture(pixels, isNew ? pixels.rect() : picture.changed.intersected(pixels.rect()), _overlay.get());
     if (picture.inked.isEmpty()) return;
