@@ -84,7 +84,8 @@ void Zelkova::update() {
 void Zelkova::Render() {
     ZelBasic::NUM_OF_VISIBLE = 0;
     ZelBasic::NUM_ON_SCREEN = 0;
-    walkSlots(cameras(), [this](ZelCamera& camera) {
+    // A camera that a draw adds is drawn through from the next render on.
+    walkPresentSlots(cameras(), [this](ZelCamera& camera) {
         if (camera.exists) drawThrough(camera);
     });
     ZelG::mouse->draw();

@@ -169,7 +169,7 @@ TEST(AssetsTest, TheClosedLidsHideTheWholeScreen) {
 
     Pixels lids(kScreen.width, kScreen.height);
     for (const platform::Quad& quad : platform::Application::current().screen().collectQuads()) {
-        lids.draw(*quad.pixels, quad.placement.matrix);
+        lids.draw(*quad.picture->pixels(), quad.placement.matrix);
     }
     const auto isClear = [](std::uint32_t pixel) { return pixel >> 24 < 0xF0; };
     EXPECT_EQ(std::ranges::count_if(lids.data(), isClear), 0);

@@ -69,7 +69,9 @@ Sight Sight::now() {
     if (quads.empty()) return sight;
 
     for (const platform::Quad& quad : quads) {
-        sight.targets.push_back(centreInDesign(quad.placement.matrix.apply(quad.pixels->rect().toRect())));
+        const platform::Size size = quad.picture->size();
+        sight.targets.push_back(centreInDesign(quad.placement.matrix.apply(
+            platform::Rect{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)})));
     }
     std::vector<std::string> texts;
     findTexts(gpu::Display::current().stage(), texts);

@@ -89,6 +89,22 @@ TEST_F(FrameLoop, DrawsThroughLiveCamerasOnlyAndCountsWhatItDoes) {
     EXPECT_EQ(ZelG::numOfVisible(), 0);
 }
 
+TEST_F(FrameLoop, DrawsThroughACameraThatADrawAddsFromTheNextRenderOn) {
+    struct CameraAdder : ZelEntity {
+        void draw(ZelCamera& /*camera*/) override {
+            ++draws;
+            if (!added) ZelG::addCamera(added = std::make_shared<ZelCamera>(0, 0, 10, 10));
+        }
+        std::shared_ptr<ZelCamera> added;
+        int draws = 0;
+    };
+    const auto adder = group->add(std::make_shared<CameraAdder>());
+    frames();
+    EXPECT_EQ(adder->draws, 1);
+    frames();
+    EXPECT_EQ(adder->draws, 3);
+}
+
 TEST_F(FrameLoop, LeavesNothingToTheNextRun) {
     bake("Square");
     ZelG::defGang = group;

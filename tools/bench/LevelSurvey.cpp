@@ -32,7 +32,7 @@ public:
     BackdropScreen() { _screen.addLayer(*this); }
 
     double timeFrame(const Quad& backdrop) {
-        const bool isUploaded = backdrop.pixels == _backdrop.pixels;
+        const bool isUploaded = backdrop.picture == _backdrop.picture;
         _backdrop = backdrop;
         if (!isUploaded) _screen.render();
         Stopwatch watch;

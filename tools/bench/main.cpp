@@ -28,6 +28,8 @@ constexpr Unit kPercent{"%", 100, 2};
 
 constexpr double kOwnTimersSeconds = 6.3;
 constexpr double kFrameSeconds = 1.0 / 30;
+/// The most that the update and draw walks of a level may take.
+constexpr double kWalksSeconds = 0.2e-3;
 
 void reportStartUp(Report& report) {
     if (!report.wants("bake") && !report.wants("start")) return;
@@ -48,7 +50,7 @@ void reportLevels(Report& report) {
     const auto worst = [&](auto cost) { return std::ranges::max(survey, {}, cost); };
 
     const LevelCosts walks = worst(&LevelCosts::walks);
-    report.add({"walks", kMilliseconds, walks.walks, 0.02 * kFrameSeconds, kFrameSeconds,
+    report.add({"walks", kMilliseconds, walks.walks, kWalksSeconds, kFrameSeconds,
                 "update and draw walks of level " + to_string(walks.level) + ", beside a frame's time"});
     const LevelCosts frame =
         worst([](const LevelCosts& costs) { return costs.wholeFrame / costs.backdropFrame; });
@@ -79,7 +81,7 @@ void reportMemory(Report& report) {
 
     if (report.wants("peak")) {
         const double empty = Measurement(peakOfEmptyWindow).take();
-        report.add({"peak", kMebibytes, Measurement(peakOfPlayThrough).take(), 3 * empty, empty,
+        report.add({"peak", kMebibytes, Measurement(peakOfPlayThrough).take(), 2 * empty, empty,
                     "peak memory of a play-through, beside an empty window"});
     }
     if (restarts) reportGrowth(report, "restarts", restarts->take(), to_string(kRestarts) + " restarts");

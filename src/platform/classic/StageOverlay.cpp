@@ -26,8 +26,12 @@ PixelRect StageOverlay::update() {
     _inked = {};
     for (const Mark& mark : _marks) _inked = _inked.united(mark.area);
 
+    if (_inked.isEmpty()) {
+        // A picture the size of the screen is kept only while there is something to show in it.
+        _pixels = {};
+        return dirty;
+    }
     if (_pixels.rect().isEmpty()) {
-        if (_inked.isEmpty()) return {};
         _pixels = Pixels(screen.width, screen.height);
         dirty = _pixels.rect();
     }

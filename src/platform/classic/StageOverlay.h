@@ -18,7 +18,7 @@ public:
     /// Brings the picture up to date and returns the rectangle around the pixels that changed.
     PixelRect update();
 
-    /// As large as the screen, but without any pixels until something has been shown.
+    /// As large as the screen, but without any pixels while the stage shows nothing.
     const Pixels& pixels() const { return _pixels; }
     /// The picture is transparent outside this rectangle, which is empty when the stage shows nothing.
     PixelRect inked() const { return _inked; }

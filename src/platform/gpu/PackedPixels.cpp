@@ -16,18 +16,8 @@
 namespace platform::gpu {
 namespace {
 
-/// How much may stay unpacked although no screen shows it: enough for the small loops of a level.
-constexpr std::size_t kSpareBytes = std::size_t{8} << 20;
 /// How far ahead of the packing a bake may run: more would only hold more memory.
 constexpr std::size_t kMostBytesAhead = std::size_t{4} << 20;
-
-struct UnpackedPictures {
-    std::deque<std::weak_ptr<PackedPixels>> newestFirst;
-};
-
-std::deque<std::weak_ptr<PackedPixels>>& unpackedPictures() {
-    return Runtime::current().facility<UnpackedPictures>().newestFirst;
-}
 
 }  // namespace
 
@@ -136,33 +126,18 @@ void PackedPixels::pack(const classic::Pixels& pixels, Bytes room) {
     _bytes = std::move(room);
 }
 
-std::shared_ptr<const classic::Pixels> PackedPixels::unpacked() {
-    if (_unpacked) return _unpacked;
-    if (_packing.valid()) _packing.get();
-    dropSparePixels();
-    const auto pixels = std::make_shared<classic::Pixels>(_size.width, _size.height);
+std::shared_ptr<const classic::Pixels> PackedPixels::pixels() const {
+    awaitPacking();
+    auto pixels = std::make_shared<classic::Pixels>(_size.width, _size.height);
     if (_bytes) {
         LZ4_decompress_safe(_bytes.get(), reinterpret_cast<char*>(pixels->data().data()), _byteCount,
                             static_cast<int>(pixels->data().size_bytes()));
     }
-    _unpacked = pixels;
-    unpackedPictures().push_front(weak_from_this());
     return pixels;
 }
 
-void PackedPixels::dropSparePixels() {
-    std::deque<std::weak_ptr<PackedPixels>>& pictures = unpackedPictures();
-    std::size_t spareBytes = 0;
-    for (std::weak_ptr<PackedPixels>& entry : pictures) {
-        const auto picture = entry.lock();
-        // A screen holds the pixels that it shows.
-        if (!picture || picture->_unpacked.use_count() > 1) continue;
-        spareBytes += picture->_unpacked->data().size_bytes();
-        if (spareBytes <= kSpareBytes) continue;
-        picture->_unpacked.reset();
-        entry.reset();
-    }
-    std::erase_if(pictures, [](const auto& entry) { return entry.expired(); });
+void PackedPixels::awaitPacking() const {
+    if (_packing.valid()) _packing.get();
 }
 
 }  // namespace platform::gpu

@@ -3,7 +3,7 @@
 #include <future>
 #include <memory>
 
-#include "platform/runtime/Geometry.h"
+#include "platform/runtime/Quad.h"
 
 namespace platform::classic {
 class Pixels;
@@ -12,8 +12,9 @@ class Pixels;
 namespace platform::gpu {
 
 /// A picture that is kept compressed. The baked animations have thousands of frames, of which a screen shows
-/// a few dozen; only those, and the ones that were shown last, are also held as pixels and on the device.
-class PackedPixels : public std::enable_shared_from_this<PackedPixels> {
+/// a few dozen; only those, and the ones that were shown last, are also on the device, and none is kept
+/// unpacked.
+class PackedPixels final : public PixelSource {
 public:
     /// Packs them at once.
     explicit PackedPixels(const classic::Pixels& pixels);
@@ -21,8 +22,9 @@ public:
     /// it is a few megabytes ahead.
     static std::shared_ptr<PackedPixels> packLater(classic::Pixels pixels);
 
-    /// The same object for as long as anyone else holds it. It waits for the packing to end.
-    std::shared_ptr<const classic::Pixels> unpacked();
+    Size size() const override { return _size; }
+    /// A new copy each time. It waits for the packing to end.
+    std::shared_ptr<const classic::Pixels> pixels() const override;
 
 private:
     class Packer;
@@ -36,15 +38,14 @@ private:
     static Bytes roomFor(const classic::Pixels& pixels);
     /// Packs into the room and gives back what is left of it.
     void pack(const classic::Pixels& pixels, Bytes room);
-    static void dropSparePixels();
+    void awaitPacking() const;
 
     Size _size;
     Bytes _bytes;
     int _byteCount = 0;
     /// Valid until a packing on the worker has been waited for; the worker writes `_bytes` before it is
     /// ready.
-    std::future<void> _packing;
-    std::shared_ptr<const classic::Pixels> _unpacked;
+    mutable std::future<void> _packing;
 };
 
 }  // namespace platform::gpu

@@ -40,7 +40,7 @@ void Statistics::advance(Duration passedTime) {
 
 void Statistics::draw(const Placement& placement, std::vector<Quad>& quads) {
     if (!_panel) {
-        _panel = std::make_shared<const classic::Pixels>(
+        _panel = std::make_shared<const HeldPixels>(
             paintPanel("FPS: " + numberToText(std::round(_frameRate * 10) / 10) +
                        "\nMemory: " + std::to_string(memoryInUse() / kBytesPerMegabyte) +
                        " MB\nPictures: " + std::to_string(quads.size())));

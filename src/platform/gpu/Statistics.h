@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/Clock.h"
-#include "platform/runtime/Quad.h"
+#include "platform/runtime/HeldPixels.h"
 
 namespace platform::gpu {
 
@@ -19,7 +19,7 @@ private:
     Duration _time{0};
     int _frames = 0;
     double _frameRate = 0;
-    std::shared_ptr<const classic::Pixels> _panel;
+    std::shared_ptr<const HeldPixels> _panel;
 };
 
 }  // namespace platform::gpu

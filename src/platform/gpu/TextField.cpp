@@ -67,7 +67,7 @@ void TextField::rasterise() {
     pixels.draw(*field, Matrix::translation(0, std::round((box.height - kInsets - field->textHeight()) / 2)));
     // The transparent rim lets the edges of turned text fade out.
     const classic::PixelRect ink = pixels.alphaBounds();
-    _ink = std::make_shared<const classic::Pixels>(
+    _ink = std::make_shared<const HeldPixels>(
         pixels.cropped({ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2}));
     _inkPosition = {ink.x - 1.0, ink.y - 1.0};
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gpu/DisplayObject.h"
+#include "platform/runtime/HeldPixels.h"
 
 namespace platform::gpu {
 
@@ -57,7 +58,7 @@ private:
 
     Look _look;
     Look _rasterisedLook;
-    std::shared_ptr<const classic::Pixels> _ink;
+    std::shared_ptr<const HeldPixels> _ink;
     Point _inkPosition;
     bool _isDisposed = false;
 };

@@ -24,7 +24,7 @@ std::shared_ptr<Texture> Texture::holding(Size size, std::shared_ptr<PackedPixel
 }
 
 std::shared_ptr<const classic::Pixels> Texture::pixels() const {
-    return _pixels ? _pixels->unpacked() : nullptr;
+    return _pixels ? _pixels->pixels() : nullptr;
 }
 
 }  // namespace platform::gpu

@@ -13,8 +13,8 @@ namespace platform::gpu {
 
 class PackedPixels;
 
-/// A picture for the GPU, without mipmaps. It keeps its pixels packed; they go to the device when they are
-/// drawn, also after the device was lost.
+/// A picture for the GPU, without mipmaps. It keeps its pixels packed; they are unpacked to go to the device
+/// when they are drawn, also after the device was lost.
 class Texture {
 public:
     static std::shared_ptr<Texture> fromPixels(const classic::Pixels& pixels);
@@ -30,7 +30,9 @@ public:
     const std::optional<Rect>& frame() const { return _frame; }
     void setFrame(const Rect& frame) { _frame = frame; }
 
-    /// Null once disposed.
+    /// What an image of it shows; null once disposed.
+    const std::shared_ptr<PackedPixels>& source() const { return _pixels; }
+    /// Unpacked anew for the caller; null once disposed.
     std::shared_ptr<const classic::Pixels> pixels() const;
     /// Frees the pixels. Images that still have the texture show nothing.
     void dispose() { _pixels.reset(); }

@@ -26,9 +26,23 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
+/// Pixels to be shown, which may be kept packed: a renderer asks for them only to take them to the device.
+/// They never change.
+class PixelSource {
+public:
+    PixelSource() = default;
+    PixelSource(const PixelSource&) = delete;
+    PixelSource& operator=(const PixelSource&) = delete;
+    virtual ~PixelSource() = default;
+
+    virtual Size size() const = 0;
+    /// Unpacked for as long as the caller holds them.
+    virtual std::shared_ptr<const classic::Pixels> pixels() const = 0;
+};
+
 /// One picture of a frame. Its pixels never change, so frames with equal quads look the same.
 struct Quad {
-    std::shared_ptr<const classic::Pixels> pixels;
+    std::shared_ptr<const PixelSource> picture;
     Placement placement;
     Smoothing smoothing = Smoothing::bilinear;
 

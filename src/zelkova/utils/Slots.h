@@ -46,10 +46,20 @@ std::shared_ptr<Item> takeFromSlot(Slots<Item>& slots, const Item* item, bool sp
 }
 
 /// Visits every item and holds it meanwhile. The list is read afresh at each step, since a visit may
-/// change it in any way.
+/// change it in any way, and a slot added during the walk is visited in it too.
 template <class Item, class Visit>
 void walkSlots(const Slots<Item>& slots, Visit visit) {
     for (std::size_t index = 0; index < slots.size(); ++index) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what holds the item
+        if (const std::shared_ptr<Item> item = slots[index]) visit(*item);
+    }
+}
+
+/// The same walk over the slots that were there when it began: one added during it waits for the next.
+template <class Item, class Visit>
+void walkPresentSlots(const Slots<Item>& slots, Visit visit) {
+    const std::size_t count = slots.size();
+    for (std::size_t index = 0; index < count && index < slots.size(); ++index) {
         // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what holds the item
         if (const std::shared_ptr<Item> item = slots[index]) visit(*item);
     }

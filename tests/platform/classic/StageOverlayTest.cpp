@@ -25,6 +25,19 @@ TEST_F(Overlay, CostsNothingWhileNothingShows) {
     EXPECT_TRUE(overlay.pixels().data().empty());
 }
 
+TEST_F(Overlay, LetsGoOfItsPixelsOnceNothingShowsAnyMore) {
+    const auto box = addBox(*stage, {20, 20, 10, 10});
+    overlay.update();
+    ASSERT_FALSE(overlay.pixels().data().empty());
+
+    box->removeFromParent();
+    EXPECT_THAT(overlay.update().toRect(), isNear({20, 20, 10, 10}, 4));
+    EXPECT_TRUE(overlay.pixels().data().empty());
+    stage->addChild(box);
+    const PixelRect repainted = overlay.update();
+    EXPECT_EQ(repainted, overlay.pixels().rect());
+}
+
 TEST_F(Overlay, RepaintsOnlyAroundWhatChanged) {
     const auto backdrop = addBox(*stage, {0, 0, 200, 200}, kBlue);
     const auto mover = addBox(*backdrop, {20, 20, 10, 10});

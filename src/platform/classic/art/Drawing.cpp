@@ -27,7 +27,7 @@ void Drawing::paint(Painter& painter) const {
     painter.setTransform(transform);
 }
 
-void Drawing::paintFromRaster(Painter& painter) const {
+void Drawing::paintFromRaster(Painter& painter, std::list<Raster>& rasters) const {
     if (!painter.isInView(_figure.bounds)) return;
     const Matrix& transform = painter.transform();
     const double scaleX = rasterScale(std::hypot(transform.a, transform.b));
@@ -39,16 +39,22 @@ void Drawing::paintFromRaster(Painter& painter) const {
     const auto fits = [&](const Raster& raster) {
         return raster.toPixels.a == scaleX && raster.toPixels.d == scaleY;
     };
-    if (const auto found = std::find_if(_rasters.begin(), _rasters.end(), fits); found != _rasters.end()) {
-        _rasters.splice(_rasters.begin(), _rasters, found);
+    if (const auto found = std::find_if(rasters.begin(), rasters.end(), fits); found != rasters.end()) {
+        rasters.splice(rasters.begin(), rasters, found);
     } else {
-        if (_rasters.size() == kMaxRasters) _rasters.pop_back();
-        Raster& raster = _rasters.emplace_front(_figure.bounds, scaleX, scaleY);
+        if (rasters.size() == kMaxRasters) rasters.pop_back();
+        Raster& raster = rasters.emplace_front(_figure.bounds, scaleX, scaleY);
         Painter rasterPainter(raster.pixels);
         rasterPainter.setTransform(raster.toPixels);
         paint(rasterPainter);
     }
-    painter.paint(_rasters.front());
+    painter.paint(rasters.front());
+}
+
+std::list<Raster>& Rasters::of(const std::shared_ptr<const Drawing>& drawing) {
+    auto& [held, rasters] = _lists[drawing.get()];
+    held = drawing;
+    return rasters;
 }
 
 }  // namespace platform::classic

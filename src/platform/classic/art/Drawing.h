@@ -1,6 +1,8 @@
 #pragma once
 
 #include <list>
+#include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -21,14 +23,24 @@ public:
 
     void paint(Painter& painter) const;
     /// For a part of an animation, which is painted again and again at about one size: it is rasterised
-    /// once, twice as fine, and from then on only resampled.
-    void paintFromRaster(Painter& painter) const;
+    /// once, twice as fine, and from then on only resampled. `rasters` holds them, the latest first.
+    void paintFromRaster(Painter& painter, std::list<Raster>& rasters) const;
 
 private:
     Figure _figure;
     std::optional<Slices> _slices;
     Pixels _picture;
-    mutable std::list<Raster> _rasters;  // the latest first
+};
+
+/// The rasters that the animated parts of one instance of a symbol are painted from, frame after frame while
+/// it is baked. They go with the instance: a drawing that several symbols use is rasterised for each.
+class Rasters {
+public:
+    std::list<Raster>& of(const std::shared_ptr<const Drawing>& drawing);
+
+private:
+    // The drawing is held, so that its address cannot stand for another.
+    std::map<const Drawing*, std::pair<std::shared_ptr<const Drawing>, std::list<Raster>>> _lists;
 };
 
 }  // namespace platform::classic

@@ -14,8 +14,8 @@ void DrawingClip::paintContent(Painter& painter) const {
     const std::optional<Slices>& slices = _drawing->slices();
     if (slices && _size) {
         slices->paint(painter, _drawing->figure(), *_size);
-    } else if (_isAnimated) {
-        _drawing->paintFromRaster(painter);
+    } else if (_rasters) {
+        _drawing->paintFromRaster(painter, _rasters->of(_drawing));
     } else {
         _drawing->paint(painter);
     }

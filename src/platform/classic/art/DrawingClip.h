@@ -12,9 +12,10 @@ namespace platform::classic {
 /// A placed drawing.
 class DrawingClip final : public MovieClip {
 public:
-    /// Only a sliced drawing takes a `size`.
-    DrawingClip(std::shared_ptr<const Drawing> drawing, std::optional<Extent> size, bool isAnimated)
-        : _drawing(std::move(drawing)), _size(size), _isAnimated(isAnimated) {}
+    /// Only a sliced drawing takes a `size`. An animated one is painted from the instance's `rasters`.
+    DrawingClip(std::shared_ptr<const Drawing> drawing, std::optional<Extent> size,
+                std::shared_ptr<Rasters> rasters)
+        : _drawing(std::move(drawing)), _size(size), _rasters(std::move(rasters)) {}
 
 protected:
     Rect contentBounds() const override;
@@ -24,7 +25,7 @@ protected:
 private:
     std::shared_ptr<const Drawing> _drawing;
     std::optional<Extent> _size;
-    bool _isAnimated;
+    std::shared_ptr<Rasters> _rasters;  // null when it is not animated
 };
 
 }  // namespace platform::classic

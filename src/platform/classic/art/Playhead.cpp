@@ -52,14 +52,15 @@ Point fitOf(const DisplayObject& object, Extent size) {
 std::shared_ptr<MovieClip> Playhead::instantiate(std::shared_ptr<Catalogue> catalogue, const Symbol& symbol,
                                                  Heritage heritage) {
     auto clip = std::make_shared<MovieClip>();
-    clip->_playhead = std::make_unique<Playhead>(std::move(catalogue), symbol, heritage);
+    clip->_playhead = std::make_unique<Playhead>(std::move(catalogue), symbol, std::move(heritage));
     clip->_playhead->show(*clip, 1);
     return clip;
 }
 
 Playhead::Playhead(std::shared_ptr<Catalogue> catalogue, const Symbol& symbol, Heritage heritage)
-    : _catalogue(std::move(catalogue)), _symbol(symbol), _heritage(heritage) {
+    : _catalogue(std::move(catalogue)), _symbol(symbol), _heritage(std::move(heritage)) {
     if (symbol.hasKeys && symbol.frames >= kFewestAnimatedFrames) _heritage.isAnimated = true;
+    if (!_heritage.rasters) _heritage.rasters = std::make_shared<Rasters>();
 }
 
 void Playhead::show(MovieClip& clip, int frame) {
@@ -116,7 +117,8 @@ Playhead::Slot Playhead::makeSlot(const Layer& layer, const Source* source, Heri
 std::shared_ptr<MovieClip> Playhead::makeClip(const Source* source, const Heritage& heritage) {
     if (source == nullptr) return std::make_shared<MovieClip>();
     if (source->symbol != nullptr) return instantiate(_catalogue, *source->symbol, heritage);
-    return std::make_shared<DrawingClip>(_catalogue->drawing(*source), heritage.size, heritage.isAnimated);
+    return std::make_shared<DrawingClip>(_catalogue->drawing(*source), heritage.size,
+                                         heritage.isAnimated ? heritage.rasters : nullptr);
 }
 
 // What has no keys is set once, so that code can still show, hide and fade a layer that moves.

@@ -9,6 +9,8 @@
 
 namespace platform::classic {
 
+class Rasters;
+
 /// Makes the children of a symbol's instance show one frame after another. A layer has an object only
 /// while it is on the current frame.
 class Playhead {
@@ -18,6 +20,8 @@ public:
         /// For the sliced drawings that have no size of their own.
         std::optional<Extent> size;
         bool isAnimated = false;
+        /// Those of the whole instance, made with it.
+        std::shared_ptr<Rasters> rasters;
     };
 
     static std::shared_ptr<MovieClip> instantiate(std::shared_ptr<Catalogue> catalogue, const Symbol& symbol,

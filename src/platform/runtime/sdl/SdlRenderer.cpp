@@ -27,6 +27,9 @@ constexpr double kSmallestFlatArea = 256 * 256;
 constexpr double kSmallestPartedArea = 256 * 256;
 /// The side of the squares, in pixels of a picture, that are told apart as transparent, opaque or neither.
 constexpr int kPartSide = 32;
+/// How much may stay on the device although the last picture did not show it: enough for the small loops
+/// of a level.
+constexpr std::size_t kSpareUploadBytes = std::size_t{8} << 20;
 
 // The colours of every texture are premultiplied, so that filtering never darkens a transparent edge.
 SDL_BlendMode premultiplied(BlendMode mode) {
@@ -46,6 +49,11 @@ SDL_Rect toSdl(const PixelRect& rect) {
 
 int pitchOf(const Pixels& pixels) {
     return pixels.width() * static_cast<int>(sizeof(std::uint32_t));
+}
+
+PixelRect rectOf(const PixelSource& picture) {
+    const Size size = picture.size();
+    return {0, 0, size.width, size.height};
 }
 
 void copyToTexture(const Pixels& pixels, const PixelRect& area, SDL_Texture* texture) {
@@ -276,6 +284,7 @@ void SdlRenderer::finish() {
 }
 
 void SdlRenderer::draw(const Picture& picture) {
+    ++_picturesDrawn;
     std::erase_if(_uploads, [](const auto& entry) { return entry.second.source.expired(); });
     if (picture.size == outputSize()) {
         _canvas.reset();
@@ -291,6 +300,7 @@ void SdlRenderer::draw(const Picture& picture) {
     }
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     drawOverlay(picture);
+    dropSpareUploads();
 }
 
 // Deep water or solid ground can hide much of the backdrop, which is then drawn only around it.
@@ -317,7 +327,7 @@ void SdlRenderer::drawBackdrop(const Quad& backdrop, std::span<const Quad> above
 PixelRect SdlRenderer::areaHiddenBy(const Quad& quad) {
     const Placement& placement = quad.placement;
     if (placement.matrix.b != 0 || placement.matrix.c != 0 || !isSolid(placement)) return {};
-    const Upload& upload = uploadOf(quad.pixels);
+    const Upload& upload = uploadOf(quad.picture);
     if (!upload.texture) return {};
     PixelRect opaque = upload.flatColor >= kOpaque ? upload.flat : PixelRect{};
     for (const PixelRect& part : upload.opaqueParts) {
@@ -332,10 +342,10 @@ PixelRect SdlRenderer::areaHiddenBy(const Quad& quad) {
 
 void SdlRenderer::drawQuad(const Quad& quad) {
     const Placement& placement = quad.placement;
-    const Rect own = quad.pixels->rect().toRect();
-    const Rect area = placement.matrix.apply(own);
+    const PixelRect whole = rectOf(*quad.picture);
+    const Rect area = placement.matrix.apply(whole.toRect());
     if (!std::isfinite(area.width + area.height) || area.intersected(placement.clip).isEmpty()) return;
-    const Upload& upload = uploadOf(quad.pixels);
+    const Upload& upload = uploadOf(quad.picture);
     if (!upload.texture) return;
 
     setSmoothing(*upload.texture, quad.smoothing);
@@ -356,8 +366,8 @@ void SdlRenderer::drawQuad(const Quad& quad) {
     SDL_SetRenderDrawBlendMode(_renderer.get(),
                                isFlatOpaque ? SDL_BLENDMODE_NONE : premultiplied(placement.blendMode));
     drawAreas(quad, {&flat, 1}, nullptr, upload.flatColor);
-    const std::array xs{0, flat.x, flat.right(), quad.pixels->width()};
-    const std::array ys{0, flat.y, flat.bottom(), quad.pixels->height()};
+    const std::array xs{0, flat.x, flat.right(), whole.width};
+    const std::array ys{0, flat.y, flat.bottom(), whole.height};
     std::array<PixelRect, 8> cells;
     std::size_t count = 0;
     for (std::size_t row = 0; row < 3; ++row) {
@@ -378,7 +388,7 @@ void SdlRenderer::drawParts(const Quad& quad, const Upload& upload, double scree
     if (quad.smoothing == Smoothing::none || screenArea < kSmallestPartedArea) {
         const bool hidesAll = upload.isOpaque && isSolid(quad.placement);
         SDL_SetTextureBlendMode(texture, hidesAll ? SDL_BLENDMODE_NONE : blended);
-        const PixelRect whole = quad.pixels->rect();
+        const PixelRect whole = rectOf(*quad.picture);
         return drawAreas(quad, {&whole, 1}, texture, kWhite);
     }
     SDL_SetTextureBlendMode(texture, isSolid(quad.placement) ? SDL_BLENDMODE_NONE : blended);
@@ -408,13 +418,14 @@ void SdlRenderer::drawMesh(const Quad& quad, const Mesh& mesh, SDL_Texture* text
         return static_cast<Uint8>(std::lround(quad.placement.alpha * (color >> shift & 0xFF)));
     };
     const SDL_Color faded{channel(16), channel(8), channel(0), channel(24)};
+    const Size size = quad.picture->size();
     _vertices.clear();
     for (const Point& corner : mesh.corners) {
         const Point point = quad.placement.matrix.apply(corner);
-        _vertices.push_back({{static_cast<float>(point.x), static_cast<float>(point.y)},
-                             faded,
-                             {static_cast<float>(corner.x / quad.pixels->width()),
-                              static_cast<float>(corner.y / quad.pixels->height())}});
+        _vertices.push_back(
+            {{static_cast<float>(point.x), static_cast<float>(point.y)},
+             faded,
+             {static_cast<float>(corner.x / size.width), static_cast<float>(corner.y / size.height)}});
     }
     SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), static_cast<int>(_vertices.size()),
                        mesh.triangles.data(), static_cast<int>(mesh.triangles.size()));
@@ -422,7 +433,10 @@ void SdlRenderer::drawMesh(const Quad& quad, const Mesh& mesh, SDL_Texture* text
 
 void SdlRenderer::drawOverlay(const Picture& picture) {
     const Pixels& pixels = picture.overlay;
-    if (pixels.rect().isEmpty()) return;
+    if (pixels.rect().isEmpty()) {
+        _overlay.reset();
+        return;
+    }
     const bool isNew = fitTexture(_overlay, {pixels.width(), pixels.height()}, SDL_TEXTUREACCESS_STATIC);
     copyToTexture(pixels, isNew ? pixels.rect() : picture.changed.intersected(pixels.rect()), _overlay.get());
     if (picture.inked.isEmpty()) return;
@@ -448,24 +462,50 @@ void SdlRenderer::setSmoothing(SDL_Texture& texture, Smoothing smoothing) {
     SDL_SetTextureScaleMode(&texture, wanted);
 }
 
-const SdlRenderer::Upload& SdlRenderer::uploadOf(const std::shared_ptr<const Pixels>& pixels) {
-    const auto [entry, isNew] = _uploads.try_emplace(pixels.get());
+// The pixels are unpacked only for as long as they take to reach the device.
+const SdlRenderer::Upload& SdlRenderer::uploadOf(const std::shared_ptr<const PixelSource>& picture) {
+    const auto [entry, isNew] = _uploads.try_emplace(picture.get());
     Upload& upload = entry->second;
-    if (isNew) {
-        upload.source = pixels;
-        upload.isOpaque = std::ranges::all_of(pixels->data(), [](auto pixel) { return pixel >= kOpaque; });
-        upload.flat = flatMiddleOf(*pixels);
-        if (!upload.flat.isEmpty())
-            upload.flatColor = pixels->data()[upload.flat.y * pixels->width() + upload.flat.x];
-        const Parts parts = partsOf(*pixels);
-        const std::vector<Point> corners = cornersOf(parts);
-        addFans(upload.opaqueMesh, parts.opaque, corners);
-        addFans(upload.translucentMesh, parts.translucent, corners);
-        upload.opaqueParts = parts.opaque;
-        fitTexture(upload.texture, {pixels->width(), pixels->height()}, SDL_TEXTUREACCESS_STATIC);
-        copyToTexture(*pixels, pixels->rect(), upload.texture.get());
-    }
+    upload.drawn = _picturesDrawn;
+    if (!isNew) return upload;
+
+    upload.source = picture;
+    const std::shared_ptr<const Pixels> pixels = picture->pixels();
+    if (!pixels) return upload;
+    upload.bytes = pixels->data().size_bytes();
+    upload.isOpaque = std::ranges::all_of(pixels->data(), [](auto pixel) { return pixel >= kOpaque; });
+    upload.flat = flatMiddleOf(*pixels);
+    if (!upload.flat.isEmpty())
+        upload.flatColor = pixels->data()[upload.flat.y * pixels->width() + upload.flat.x];
+    const Parts parts = partsOf(*pixels);
+    const std::vector<Point> corners = cornersOf(parts);
+    addFans(upload.opaqueMesh, parts.opaque, corners);
+    addFans(upload.translucentMesh, parts.translucent, corners);
+    upload.opaqueParts = parts.opaque;
+    fitTexture(upload.texture, {pixels->width(), pixels->height()}, SDL_TEXTUREACCESS_STATIC);
+    copyToTexture(*pixels, pixels->rect(), upload.texture.get());
     return upload;
+}
+
+// Of those that the last picture did not show, the ones shown most lately stay.
+void SdlRenderer::dropSpareUploads() {
+    std::size_t spareBytes = 0;
+    for (const auto& [key, upload] : _uploads) {
+        if (upload.drawn != _picturesDrawn) spareBytes += upload.bytes;
+    }
+    if (spareBytes <= kSpareUploadBytes) return;
+
+    _spareUploads.clear();
+    for (const auto& [key, upload] : _uploads) {
+        if (upload.drawn != _picturesDrawn) _spareUploads.emplace_back(upload.drawn, key);
+    }
+    std::ranges::sort(_spareUploads, std::greater<>());
+    spareBytes = 0;
+    for (const auto& [drawn, key] : _spareUploads) {
+        const auto entry = _uploads.find(key);
+        spareBytes += entry->second.bytes;
+        if (spareBytes > kSpareUploadBytes) _uploads.erase(entry);
+    }
 }
 
 // Returns whether the texture had to be made anew. It is null when the device refuses the size.

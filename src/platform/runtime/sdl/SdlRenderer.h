@@ -12,7 +12,7 @@
 namespace platform {
 
 /// Draws pictures into a window with premultiplied blending. Pixels go to the device when they are first
-/// drawn and leave it when nobody holds them any more.
+/// drawn, and leave it when nobody holds them any more or when they have not been drawn for a while.
 class SdlRenderer {
 public:
     /// Triangles over a picture, in its pixels.
@@ -36,7 +36,10 @@ public:
 private:
     struct Upload {
         // Also keeps the key's address from being used again.
-        std::weak_ptr<const classic::Pixels> source;
+        std::weak_ptr<const PixelSource> source;
+        std::size_t bytes = 0;
+        /// The number of the picture that drew it last.
+        std::uint64_t drawn = 0;
         SdlHandle<SDL_Texture> texture;
         bool isOpaque = false;
         /// A middle that is all of one colour; often empty.
@@ -60,17 +63,20 @@ private:
     void drawOverlay(const Picture& picture);
     void clear(std::uint32_t color);
     void setSmoothing(SDL_Texture& texture, Smoothing smoothing);
-    const Upload& uploadOf(const std::shared_ptr<const classic::Pixels>& pixels);
+    const Upload& uploadOf(const std::shared_ptr<const PixelSource>& picture);
+    void dropSpareUploads();
     bool fitTexture(SdlHandle<SDL_Texture>& texture, Size size, SDL_TextureAccess access);
 
     SdlHandle<SDL_Renderer> _renderer;
-    std::unordered_map<const classic::Pixels*, Upload> _uploads;
+    std::unordered_map<const PixelSource*, Upload> _uploads;
+    std::uint64_t _picturesDrawn = 0;
     SdlHandle<SDL_Texture> _overlay;
     /// Where the picture is drawn first when the window has another size.
     SdlHandle<SDL_Texture> _canvas;
     /// Kept from one draw to the next, so that a steady frame allocates nothing.
     Mesh _areas;
     std::vector<SDL_Vertex> _vertices;
+    std::vector<std::pair<std::uint64_t, const PixelSource*>> _spareUploads;
 };
 
 }  // namespace platform

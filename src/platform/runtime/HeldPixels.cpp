@@ -1,0 +1,11 @@
+#include "platform/runtime/HeldPixels.h"
+
+#include "platform/classic/Pixels.h"
+
+namespace platform {
+
+HeldPixels::HeldPixels(classic::Pixels pixels)
+    : _pixels(std::make_shared<const classic::Pixels>(std::move(pixels))),
+      _size{_pixels->width(), _pixels->height()} {}
+
+}  // namespace platform
