@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/classic/Sprite.h"
@@ -13,7 +14,7 @@ class Display;
 
 namespace game {
 
-enum class Edition { paid, free };
+enum class Edition : std::uint8_t { paid, free };
 
 /// The module's root. Once it is on the stage it fits the design into the screen, covers it, and starts the
 /// GPU display in which the game runs.

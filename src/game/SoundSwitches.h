@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace game {
 
 /// The player's choice of music and sound, kept apart from the reasons for which the host mutes the game, so
@@ -8,7 +10,7 @@ class SoundSwitches {
 public:
     SoundSwitches() = delete;
 
-    enum class Mute { pause = 1, moreGames = 2, quit = 4 };
+    enum class Mute : std::uint8_t { pause = 1, moreGames = 2, quit = 4 };
 
     static bool isMusicChosen() { return _mus; }
     static bool isSoundChosen() { return _son; }

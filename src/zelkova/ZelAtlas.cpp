@@ -46,7 +46,9 @@ std::optional<Pixels> ZelAtlas::getBitmap(std::string_view name) const {
 }
 
 std::vector<Pixels> ZelAtlas::getBitmaps(std::string_view prefix, std::vector<Pixels> out) const {
-    for (const std::string& name : getNames(prefix)) out.push_back(*getBitmap(name));
+    for (const std::string& name : getNames(prefix)) {
+        if (std::optional<Pixels> bitmap = getBitmap(name)) out.push_back(std::move(*bitmap));
+    }
     return out;
 }
 

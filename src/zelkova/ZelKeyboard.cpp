@@ -75,12 +75,15 @@ void ZelKeyboard::addKey(std::string_view name, int keyCode, KeyFlag flag) {
 const ZelKeyboard::Record& ZelKeyboard::recordNamed(std::string_view name) const {
     const std::optional<int> code = _keys.get(name);
     if (!code) refuseName(name);
-    return *_map[*code];
+    const std::optional<Record>& record = _map.at(*code);
+    if (!record) refuseName(name);
+    return *record;
 }
 
 ZelKeyboard::Record* ZelKeyboard::findRecord(int keyCode) {
-    const bool isKnown = keyCode >= 0 && keyCode < std::ssize(_map) && _map[keyCode];
-    return isKnown ? &*_map[keyCode] : nullptr;
+    if (keyCode < 0 || keyCode >= std::ssize(_map)) return nullptr;
+    std::optional<Record>& record = _map[keyCode];
+    return record ? &*record : nullptr;
 }
 
 }  // namespace zelkova

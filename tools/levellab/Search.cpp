@@ -23,7 +23,7 @@ void searchFrom(const std::string& script, const std::string& choices) {
         const std::string chosen = std::to_string(value);
         searchFrom(range.prefix().str().append(chosen).append(range.suffix()), choices + chosen + '\t');
     }
-    if (isLast) std::cout << std::endl;
+    if (isLast) std::cout << '\n' << std::flush;
 }
 
 }  // namespace

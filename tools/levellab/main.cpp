@@ -85,8 +85,8 @@ bool trial(int level, const Options& options) {
 
     std::cout << "level " << level << ": " << wins << " of " << options.trials << " [" << marks << "], "
               << solution.gestureCount() << " gestures, " << alone.cloudsLeft - exact.cloudsLeft
-              << " clouds, " << exact.frame << " frames" << (faults.empty() ? "" : " FAILS") << faults
-              << std::endl;
+              << " clouds, " << exact.frame << " frames" << (faults.empty() ? "" : " FAILS") << faults << '\n'
+              << std::flush;
     return faults.empty();
 }
 

@@ -1,6 +1,7 @@
 #include "game/objects/Monster.h"
 
 #include <array>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -45,7 +46,7 @@ Monster::Monster(Point position) {
     actor.eventComplete.add(this, &Monster::onEnd);
     actor.play();
 
-    _lick.emplace(position, tag::kForeground);
+    _lick = std::make_unique<Lick>(position, tag::kForeground);
 }
 
 void Monster::Destroy() {

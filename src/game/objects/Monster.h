@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,7 +30,7 @@ public:
 private:
     void onEnd(ZelActor& actor);
 
-    std::optional<Lick> _lick;
+    std::unique_ptr<Lick> _lick;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "game/objects/InteractiveObject.h"
 #include "game/objects/Rope.h"
@@ -11,7 +12,7 @@ namespace game {
 /// taps the spider.
 class RopeCatcher final : public InteractiveObject {
 public:
-    enum class State { waiting, holding, spent };
+    enum class State : std::uint8_t { waiting, holding, spent };
 
     /// How near the eye must come to be caught, in metres.
     static constexpr float actionRadius = 4;

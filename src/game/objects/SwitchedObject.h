@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/objects/InteractiveObject.h"
 
 namespace game {
@@ -8,7 +10,7 @@ namespace game {
 /// changes between them.
 class SwitchedObject : public InteractiveObject {
 public:
-    enum class State { off, on };
+    enum class State : std::uint8_t { off, on };
 
     State state() const { return _isOn ? State::on : State::off; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/physics/TrackedContact.h"
@@ -13,7 +14,18 @@ class Contacts {
 public:
     Contacts() = delete;
 
-    enum Category { EYE, MONSTER, SPIKES, WATER, STARS, PLATFORM, COGWHEEL, MAGNET, WOOD_BALK, ZBOX };
+    enum Category : std::uint8_t {
+        EYE,
+        MONSTER,
+        SPIKES,
+        WATER,
+        STARS,
+        PLATFORM,
+        COGWHEEL,
+        MAGNET,
+        WOOD_BALK,
+        ZBOX
+    };
 
     /// Null for a fixture whose touches are not tracked.
     static UserData* userDataOf(b2Fixture& fixture);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include <box2d/box2d.h>
 
 namespace game {
 
-enum class ContactType {
+enum class ContactType : std::int8_t {
     /// Finished, or not the pair that was asked about.
     NONE = -1,
     /// The touch began in the last step.

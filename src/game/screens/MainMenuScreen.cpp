@@ -45,7 +45,7 @@ void removeAdvert() {
 }  // namespace
 
 MainMenuScreen::MainMenuScreen(int fadeSpeed) : MenuScreen(Background::kMainMenu) {
-    for (std::size_t cloud = 0; cloud < kCloudPositions.size(); ++cloud) {
+    for (std::size_t cloud = 0; _background && cloud < kCloudPositions.size(); ++cloud) {
         scene::place(*_background->clouds[cloud], kCloudPositions[cloud]);
     }
     if (G::isFreeVersion) addAdvert();
@@ -106,7 +106,7 @@ void MainMenuScreen::addMonster() {
     _monster->addAnimationFromCache("mc_Target_MenuBlinking", "Blink");
     _monster->eventComplete.add(this, &MainMenuScreen::onEnd);
     _monster->play();
-    _lick.emplace(layout().monster, tag::kMenuTongue);
+    _lick = std::make_unique<Lick>(layout().monster, tag::kMenuTongue);
 }
 
 void MainMenuScreen::onPlayClick(ZelButton& button) {

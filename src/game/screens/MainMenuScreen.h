@@ -34,7 +34,7 @@ private:
     void onEnd(ZelActor& monster);
 
     std::shared_ptr<ZelActor> _monster;
-    std::optional<Lick> _lick;
+    std::unique_ptr<Lick> _lick;
     /// PLAY was pressed; the monster finishes its loop first.
     bool _changeToVictory = false;
     /// Loops of "Basic" since the last blink.

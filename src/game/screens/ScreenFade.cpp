@@ -101,7 +101,7 @@ void ScreenFade::reveal(int speed) {
 
 void ScreenFade::setPaused(bool isPaused) {
     _isPaused = isPaused;
-    _updateTimer->start();
+    if (_updateTimer) _updateTimer->start();
 }
 
 void ScreenFade::setStyle(std::shared_ptr<BasicStyle> style) {
@@ -131,13 +131,13 @@ void ScreenFade::updateTimer_Timer() {
         }
     }
     StyleUpdate();
-    if (_isPaused && !_stateUpdate && !_style->isAnimating()) _updateTimer->stop();
+    if (_updateTimer && _isPaused && !_stateUpdate && !_style->isAnimating()) _updateTimer->stop();
 }
 
 void ScreenFade::beginMoving(State state) {
     _stateUpdate = true;
     _state = state;
-    _updateTimer->start();
+    if (_updateTimer) _updateTimer->start();
 }
 
 void ScreenFade::stepOpen() {

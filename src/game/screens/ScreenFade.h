@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -15,7 +16,7 @@ class ScreenFade {
 public:
     ScreenFade() = delete;
 
-    enum State { OPEN_EYE, CLOSE_EYE };
+    enum State : std::uint8_t { OPEN_EYE, CLOSE_EYE };
 
     /// Pixels a tick, on any screen.
     static constexpr int kDefaultSpeed = 100;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -12,7 +13,14 @@ class StateManager {
 public:
     StateManager() = delete;
 
-    enum Code { MAIN_MENU, GAME, LEVEL_SELECT_MENU, ACHIEVEMENTS_MENU, ABOUT_MENU, CHANGE_LEVEL };
+    enum Code : std::uint8_t {
+        MAIN_MENU,
+        GAME,
+        LEVEL_SELECT_MENU,
+        ACHIEVEMENTS_MENU,
+        ABOUT_MENU,
+        CHANGE_LEVEL
+    };
 
     struct Target {
         Code code = MAIN_MENU;

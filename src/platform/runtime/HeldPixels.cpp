@@ -1,5 +1,8 @@
 #include "platform/runtime/HeldPixels.h"
 
+#include <memory>
+#include <utility>
+
 #include "platform/classic/Pixels.h"
 
 namespace platform {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/runtime/Quad.h"
 
 namespace platform {

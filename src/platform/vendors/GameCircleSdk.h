@@ -11,7 +11,7 @@ namespace platform {
 /// Amazon GameCircle's leaderboards and achievements.
 class GameCircleSdk {
 public:
-    enum class Feature { achievements, leaderboards, whispersync };
+    enum class Feature : std::uint8_t { achievements, leaderboards, whispersync };
 
     virtual ~GameCircleSdk() = default;
 

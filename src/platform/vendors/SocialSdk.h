@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/runtime/Callback.h"
@@ -9,7 +10,7 @@ namespace platform {
 /// Logging in to Facebook, inviting friends and posting on the wall.
 class SocialSdk {
 public:
-    enum class Outcome {
+    enum class Outcome : std::uint8_t {
         dialogCancelled,
         dialogFailed,
         dialogFinished,

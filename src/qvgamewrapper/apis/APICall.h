@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,7 +15,7 @@ struct APICall {
     using Handler = std::function<void(const platform::Value&)>;
 
     /// What a reply whose "error" member is null counts as.
-    enum class NullError { failure, success };
+    enum class NullError : std::uint8_t { failure, success };
 
     /// The "error" member of what `onError` is given.
     static std::string errorText(const platform::Value& details);

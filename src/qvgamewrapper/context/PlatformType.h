@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace qvgamewrapper {
 
 /// The codes of the stores and platforms. Only their names ever leave the container.
 struct PlatformType {
-    enum Code : int {
+    enum Code : std::uint8_t {
         NOOK,
         AMAZON,
         DESKTOP,

@@ -112,9 +112,9 @@ void GameCommands::onCustomCommand(const std::string& name) {
         social->inviteFriend();
     } else if (name == "show3rdpartyad") {
         _host.adverts().showAdvertisement("gameEndScreen");
-    } else if (name == "showVavaDuvarivPromo" && services.tinyPartnersActive) {
+    } else if (name == "showVavaDuvarivPromo" && services.tinyPartnersActive && services.tinyPartners) {
         services.tinyPartners->showOffer();
-    } else if (name == "executeVavaDuvarivPromo" && services.tinyPartnersActive) {
+    } else if (name == "executeVavaDuvarivPromo" && services.tinyPartnersActive && services.tinyPartners) {
         services.tinyPartners->executeOffer();
     } else if (name == "incrementRateBox" && services.useRateBox) {
         platform::Vendors::current().rateBox->incrementEventCount();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,7 +39,7 @@ public:
     ///
     /// A load that fails stays in loading, with nothing bound, until the controller shuts it down. The game
     /// may send commands in loading, bound and shuttingDown, and may quit from inside any of them.
-    enum class State {
+    enum class State : std::uint8_t {
         idle,          ///< nothing hosted
         splash,        ///< the splash covers the stage; the load waits for it
         loading,       ///< the module's bytes are fetched and loaded; no client is bound

@@ -169,7 +169,7 @@ std::vector<std::string> HostOperations::installedPackageIds() const {
     std::vector<std::string> ids;
     try {
         ids = WrapperTools::getInstalledPackageIDs().value_or(ids);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         // A bridge that fails counts as one that lists nothing.
     }
     if (ids.empty()) {

@@ -149,7 +149,7 @@ void PickerRules::setUpButton(classic::DisplayObject& child, const Parts& parts)
 std::shared_ptr<ICommand> PickerRules::commandFor(const std::string& kind,
                                                   const std::optional<std::string>& argument) {
     using Controller = MultiAppController;
-    const auto command = [&](auto... call) { return std::make_shared<InlineCommand>(kind, call...); };
+    const auto command = [&](const auto&... call) { return std::make_shared<InlineCommand>(kind, call...); };
     const std::string text = argument.value_or("");
 
     if (kind == "showpage") return command(&PickerRules::showPageNumber, this, text);
