@@ -127,7 +127,8 @@ void ZelAssetLoader::processBatch() {
     bakedAhead.resize(end - _position);
     try {
         for (std::size_t place = 0; _position < end; ++_position, ++place) {
-            process(_queue[_position], *_entries.get(_queue[_position]), std::move(bakedAhead[place]));
+            const std::optional<Entry> entry = _entries.get(_queue[_position]);
+            if (entry) process(_queue[_position], *entry, std::move(bakedAhead[place]));
         }
     } catch (...) {
         _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(_position));
@@ -158,6 +159,7 @@ void ZelAssetLoader::process(const std::string& key, const Entry& entry,
 std::shared_ptr<ZelAnimation> ZelAssetLoader::baked(const std::string& key, const Entry& entry) {
     auto animation = std::make_shared<ZelAnimation>(key);
     if (entry.kind == DATA_CLIP) {
+        if (!entry.library) throw std::logic_error("The clip " + key + " has no library.");
         animation->makeFromMovieClip(*entry.library->create(entry.symbol));
     } else {
         animation->makeFromGraphic(entry.graphicClass, entry.frameWidth, entry.frameHeight, entry.originX,
@@ -172,12 +174,12 @@ void ZelAssetLoader::bakeAhead() {
     const std::size_t position = _position + _bakedAhead.size();
     if (position >= std::min(_position + _countPerStep, _queue.size())) return;
     const std::string key = _queue[position];
-    const Entry entry = *_entries.get(key);
+    const std::optional<Entry> entry = _entries.get(key);
     std::shared_ptr<ZelAnimation> animation;
-    if (entry.kind == DATA_CLIP || entry.kind == DATA_GRAPHIC) {
+    if (entry && (entry->kind == DATA_CLIP || entry->kind == DATA_GRAPHIC)) {
         try {
-            animation = baked(key, entry);
-        } catch (const std::exception&) {
+            animation = baked(key, *entry);
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
             // Left for the step.
         }
     }
