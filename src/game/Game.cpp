@@ -109,7 +109,6 @@ void Game::release() {
     _startUp.reset();
     StateManager::dispose();
     ScreenFade::destroy();
-    // The level's objects let go of their joints, so they go before the world.
     G::dispose();
     PhysicsSystem::dispose();
     AchManager::dispose();

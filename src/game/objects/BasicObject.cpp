@@ -39,7 +39,7 @@ ZelActor& BasicObject::createActor() {
 }
 
 void BasicObject::destroyBody() {
-    if (physicsBody != nullptr) PhysicsSystem::destroyBody(*std::exchange(physicsBody, nullptr));
+    if (const BodyHandle body = std::exchange(physicsBody, nullptr)) PhysicsSystem::destroyBody(*body);
 }
 
 void BasicObject::followBody() {

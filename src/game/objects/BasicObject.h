@@ -4,6 +4,7 @@
 
 #include "game/Scene.h"
 #include "game/objects/LevelObject.h"
+#include "game/physics/BodyHandle.h"
 #include "game/physics/Contacts.h"
 #include "game/physics/PhysicsSystem.h"
 
@@ -18,8 +19,8 @@ public:
     /// The centre of the body, which must exist, in design units.
     Point position() const { return PhysicsSystem::toDesign(physicsBody->GetPosition()); }
 
-    /// The world allocates it, but only this object destroys it.
-    b2Body* physicsBody = nullptr;
+    /// The world allocates it, but only this object destroys it. Null once it is gone, or its world.
+    BodyHandle physicsBody;
     std::shared_ptr<ZelActor> graphicsBody;
 
 protected:

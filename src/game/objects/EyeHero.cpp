@@ -39,7 +39,7 @@ EyeHero::EyeHero(Point position) {
 
 b2Body* EyeHero::findBody() {
     const EyeHero* hero = G::first<EyeHero>();
-    return hero != nullptr ? hero->physicsBody : nullptr;
+    return hero != nullptr ? hero->physicsBody.get() : nullptr;
 }
 
 void EyeHero::Destroy() {

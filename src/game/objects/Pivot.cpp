@@ -19,7 +19,7 @@ Pivot::Pivot(Point position, double radians, platform::classic::MovieClip& clip,
     : _initAngle(radians) {
     createCircle(position, kRadius, {.restitution = 1, .friction = 1, .isSensor = true});
     // Nobody holds the joint: it goes with the first of its bodies.
-    joint.Initialize(physicsBody, &balk, physicsBody->GetPosition());
+    joint.Initialize(physicsBody.get(), &balk, physicsBody->GetPosition());
     PhysicsSystem::world->CreateJoint(&joint);
     createActor().addAnimation(scene::bake(clip));
 }

@@ -79,7 +79,7 @@ void Rope::tie(b2Body& spider, b2Body& prey) {
 }
 
 std::size_t Rope::nearestNode(Point point) const {
-    const auto nearest = std::ranges::min_element(_nodes, {}, [&](const b2Body* node) {
+    const auto nearest = std::ranges::min_element(_nodes, {}, [&](const BodyHandle& node) {
         return b2DistanceSquared(node->GetPosition(), PhysicsSystem::toMetres(point));
     });
     return static_cast<std::size_t>(nearest - _nodes.begin());
@@ -107,7 +107,9 @@ void Rope::draw() {
 
 void Rope::KillRope() {
     // The joints that are left go with the nodes.
-    for (b2Body* node : _nodes) PhysicsSystem::destroyBody(*node);
+    for (const BodyHandle& node : _nodes) {
+        if (node) PhysicsSystem::destroyBody(*node);
+    }
     _nodes.clear();
     for (auto& segment : _graphicsSegments) scene::discard(segment);
 }

@@ -32,7 +32,7 @@ public:
 private:
     void drawSegment(ZelActor& segment, const b2Body& upper, const b2Body& lower);
 
-    std::vector<b2Body*> _nodes;
+    std::vector<BodyHandle> _nodes;
     /// Joint i holds node i to what is above it.
     std::array<Joint, links + 1> _joints;
     Joint _catchJoint;

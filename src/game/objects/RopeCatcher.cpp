@@ -56,7 +56,7 @@ void RopeCatcher::Catche() {
 }
 
 void RopeCatcher::BreakRope() {
-    if (ZelG::mouse->slider != zelkova::ZelMouse::kMoving) return;
+    if (ZelG::mouse->slider != zelkova::ZelMouse::kMoving || _chatchedBody == nullptr) return;
 
     const zelkova::ZelPoint& oldest = ZelG::mouse->lastPositions.front();
     const Point from{oldest.x / ZelG::scale, oldest.y / ZelG::scale};

@@ -34,7 +34,8 @@ private:
     void letGo(std::size_t joint);
 
     State _state = State::waiting;
-    b2Body* _chatchedBody = nullptr;
+    /// The eye, while the rope may hold it.
+    BodyHandle _chatchedBody;
     Rope _rope;
 };
 

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <box2d/box2d.h>
+#include "game/physics/BodyHandle.h"
 
 namespace game {
 
-/// A hold on a joint of the world. The engine destroys a body's joints with the body; the hold then
-/// empties itself, so that no joint is destroyed twice.
+/// A hold on a joint of the world. The engine destroys a body's joints with the body, and a world's with
+/// the world; the hold then reads as empty, so that no joint is destroyed twice or after its world.
 class Joint {
 public:
-    /// The world's destruction listener.
-    class Reaper final : public b2DestructionListener {
-        void SayGoodbye(b2Joint* joint) override;
-        void SayGoodbye(b2Fixture* /*fixture*/) override {}
-    };
-
     Joint() = default;
     Joint(const Joint&) = delete;
     Joint& operator=(const Joint&) = delete;
@@ -23,11 +17,15 @@ public:
     /// Does nothing when the joint is gone.
     void destroy();
 
-    explicit operator bool() const { return _joint != nullptr; }
-    b2Joint* operator->() const { return _joint; }
+    /// A joint lasts no longer than either of its bodies.
+    b2Joint* get() const { return _bodyA && _bodyB ? _joint : nullptr; }
+    explicit operator bool() const { return get() != nullptr; }
+    b2Joint* operator->() const { return get(); }
 
 private:
     b2Joint* _joint = nullptr;
+    BodyHandle _bodyA;
+    BodyHandle _bodyB;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "game/physics/BuoyancyController.h"
 #include "game/physics/Contacts.h"
 #include "game/physics/DebugPicture.h"
-#include "game/physics/Joint.h"
 #include "game/physics/MyContactListener.h"
 #include "platform/runtime/Runtime.h"
 
@@ -18,7 +17,6 @@ constexpr float kAngularDamping = 0.1F;
 constexpr int kSolverIterations = 30;
 
 MyContactListener contactListener;
-Joint::Reaper jointReaper;
 
 /// A box that tells the broad phase the same span of x whatever its real one. The broad phase's tree, and
 /// with it the order in which contacts are found and solved, depends on every span in it.
@@ -40,15 +38,6 @@ private:
 };
 static_assert(sizeof(BandShape) == sizeof(b2PolygonShape), "The engine frees it as a polygon.");
 
-b2Body* createBody(platform::Point position, float density, bool fixedRotation) {
-    b2BodyDef definition;
-    definition.type = density != 0 ? b2_dynamicBody : b2_staticBody;
-    definition.position = PhysicsSystem::toMetres(position);
-    definition.angularDamping = kAngularDamping;
-    definition.fixedRotation = fixedRotation;
-    return PhysicsSystem::world->CreateBody(&definition);
-}
-
 void addFixture(b2Body& body, const b2Shape& shape, float density, float restitution, float friction,
                 bool isSensor) {
     b2FixtureDef definition;
@@ -64,11 +53,22 @@ void addFixture(b2Body& body, const b2Shape& shape, float density, float restitu
 
 std::unique_ptr<DebugPicture> PhysicsSystem::_debugDraw;
 
+b2Body* PhysicsSystem::createBody(platform::Point position, float density, bool fixedRotation) {
+    b2BodyDef definition;
+    definition.type = density != 0 ? b2_dynamicBody : b2_staticBody;
+    definition.position = toMetres(position);
+    definition.angularDamping = kAngularDamping;
+    definition.fixedRotation = fixedRotation;
+    b2Body* body = world->CreateBody(&definition);
+    _lives.emplace(body, std::make_shared<const bool>(true));
+    return body;
+}
+
 void PhysicsSystem::Create() {
+    endAllBodies();
     world = std::make_unique<b2World>(b2Vec2(0, kGravity));
     world->SetAllowSleeping(false);
     world->SetContactListener(&contactListener);
-    world->SetDestructionListener(&jointReaper);
     world->SetDebugDraw(_debugDraw.get());
 }
 
@@ -77,6 +77,7 @@ void PhysicsSystem::renewIfEmpty() {
 }
 
 void PhysicsSystem::dispose() {
+    endAllBodies();
     world.reset();
     _controllers.clear();
     _debugDraw.reset();
@@ -126,6 +127,17 @@ b2Body* PhysicsSystem::createSensorBand(platform::Point position, platform::Poin
 void PhysicsSystem::destroyBody(b2Body& body) {
     for (BuoyancyController* controller : _controllers) controller->RemoveBody(body);
     world->DestroyBody(&body);
+    _lives.erase(&body);
+}
+
+std::weak_ptr<const void> PhysicsSystem::lifeOf(const b2Body& body) {
+    const auto life = _lives.find(&body);
+    return life != _lives.end() ? life->second : nullptr;
+}
+
+// The engine frees a world's bodies, joints and fixtures without a word, so their handles learn it here.
+void PhysicsSystem::endAllBodies() {
+    _lives.clear();
 }
 
 void PhysicsSystem::addController(BuoyancyController& controller) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -26,6 +27,7 @@ public:
     static b2Vec2 toMetres(platform::Point point) { return {toMetres(point.x), toMetres(point.y)}; }
     static platform::Point toDesign(const b2Vec2& point) { return {point.x * scale, point.y * scale}; }
 
+    /// Makes a new world. Whatever pointed into the old one reads as gone through its handles.
     static void Create();
     /// Makes a world without bodies forget those that it had. The engine solves contacts in an order that
     /// depends on every body there ever was, and a level must play out alike whatever came before it.
@@ -46,6 +48,8 @@ public:
     static b2Body* createSensorBand(platform::Point position, platform::Point size);
     /// Its joints go with it, and it leaves the water.
     static void destroyBody(b2Body& body);
+    /// What a `BodyHandle` watches: it expires when the body or its world ends.
+    static std::weak_ptr<const void> lifeOf(const b2Body& body);
 
     static void addController(BuoyancyController& controller);
     static void removeController(const BuoyancyController& controller);
@@ -64,7 +68,12 @@ public:
     static inline bool isDebugDraw = false;
 
 private:
+    static b2Body* createBody(platform::Point position, float density, bool fixedRotation);
+    static void endAllBodies();
+
     static inline std::vector<BuoyancyController*> _controllers;
+    /// One for each body of the world.
+    static inline std::unordered_map<const b2Body*, std::shared_ptr<const bool>> _lives;
     static std::unique_ptr<DebugPicture> _debugDraw;
 };
 

@@ -4,6 +4,8 @@
 
 #include <box2d/box2d.h>
 
+#include "game/physics/BodyHandle.h"
+
 namespace game {
 
 enum class ContactType : std::int8_t {
@@ -12,7 +14,7 @@ enum class ContactType : std::int8_t {
     /// The touch began in the last step.
     FIRST = 0,
     CONTINUOUS = 1,
-    /// The touch ended in the last step. Its fixtures may be gone.
+    /// The touch ended in the last step. Its fixtures may be gone, and then read as null.
     LAST = 2,
 };
 
@@ -25,14 +27,14 @@ struct TrackedContact {
     ContactType state = ContactType::FIRST;
     /// Null once the touch has ended, because the engine uses its contacts again.
     const b2Contact* uid = nullptr;
-    b2Fixture* fixtureA = nullptr;
-    b2Fixture* fixtureB = nullptr;
+    FixtureHandle fixtureA;
+    FixtureHandle fixtureB;
     int categoryA = 0;
     int categoryB = 0;
     /// The normal (x) and the tangent (y) impulse of the latest step.
     b2Vec2 impulse{0, 0};
-    b2Fixture* a = nullptr;
-    b2Fixture* b = nullptr;
+    FixtureHandle a;
+    FixtureHandle b;
 };
 
 }  // namespace game
