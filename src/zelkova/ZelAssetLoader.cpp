@@ -90,6 +90,7 @@ void ZelAssetLoader::destroy() {
     _entries.clear();
     _atlases.clear();
     _queue.clear();
+    _position = 0;
     eventStart.destroy();
     eventProcess.destroy();
     eventComplete.destroy();
@@ -101,15 +102,14 @@ void ZelAssetLoader::setCountPerStep(int count) {
 }
 
 void ZelAssetLoader::add(const std::string& key, Entry entry) {
-    _entries.set(key, std::move(entry));
+    _entries.set(key, std::make_shared<const Entry>(std::move(entry)));
     _queue.push_back(key);
-    _bakedAhead.clear();
 }
 
 // The dispatch comes last on each path, since a listener may free the loader.
 void ZelAssetLoader::step() {
     _ahead.stop();
-    processBatch();
+    if (!processBatch()) return;
     if (_position == _queue.size()) {
         _queue.clear();
         _run.reset();
@@ -121,20 +121,28 @@ void ZelAssetLoader::step() {
     }
 }
 
-void ZelAssetLoader::processBatch() {
-    const std::size_t end = std::min(_position + _countPerStep, _queue.size());
-    std::vector<std::shared_ptr<ZelAnimation>> bakedAhead = std::exchange(_bakedAhead, {});
-    bakedAhead.resize(end - _position);
+bool ZelAssetLoader::processBatch() {
+    const std::size_t end = stepEnd();
+    std::vector<BakedAhead> bakedAhead = std::exchange(_bakedAhead, {});
+    const std::weak_ptr run = _run;
     try {
-        for (std::size_t place = 0; _position < end; ++_position, ++place) {
-            const std::optional<Entry> entry = _entries.get(_queue[_position]);
-            if (entry) process(_queue[_position], *entry, std::move(bakedAhead[place]));
+        for (; _position < end; ++_position) {
+            const std::string key = _queue[_position];
+            const std::shared_ptr<const Entry> entry = _entries.get(key);
+            if (!entry) continue;
+            const auto ahead = std::ranges::find_if(bakedAhead, [&](const BakedAhead& baked) {
+                return baked.position == _position && baked.entry == entry;
+            });
+            process(key, *entry, ahead != bakedAhead.end() ? std::move(ahead->animation) : nullptr);
+            if (run.expired()) return false;
         }
     } catch (...) {
+        if (run.expired()) throw;
         _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(_position));
         _run.reset();
         throw;
     }
+    return true;
 }
 
 void ZelAssetLoader::process(const std::string& key, const Entry& entry,
@@ -171,19 +179,20 @@ std::shared_ptr<ZelAnimation> ZelAssetLoader::baked(const std::string& key, cons
 // Atlases are left to their step, since the graphics cut from them need the loader's own. An entry that
 // fails is baked again by its step, which throws in its turn.
 void ZelAssetLoader::bakeAhead() {
-    const std::size_t position = _position + _bakedAhead.size();
-    if (position >= std::min(_position + _countPerStep, _queue.size())) return;
+    const std::size_t position = _bakedAhead.empty() ? _position : _bakedAhead.back().position + 1;
+    if (position >= stepEnd()) return;
     const std::string key = _queue[position];
-    const std::optional<Entry> entry = _entries.get(key);
-    std::shared_ptr<ZelAnimation> animation;
-    if (entry && (entry->kind == DATA_CLIP || entry->kind == DATA_GRAPHIC)) {
+    BakedAhead ahead{.position = position, .entry = _entries.get(key), .animation = nullptr};
+    if (ahead.entry && (ahead.entry->kind == DATA_CLIP || ahead.entry->kind == DATA_GRAPHIC)) {
+        const std::weak_ptr run = _run;
         try {
-            animation = baked(key, *entry);
+            ahead.animation = baked(key, *ahead.entry);
         } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
             // Left for the step.
         }
+        if (run.expired()) return;
     }
-    _bakedAhead.push_back(std::move(animation));
+    _bakedAhead.push_back(std::move(ahead));
     _ahead.start();
 }
 

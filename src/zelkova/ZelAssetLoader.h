@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,6 +25,8 @@ class ZelAnimation;
 ///
 /// During a pause it bakes the symbols and pictures of the next step, one between two frames, and keeps
 /// them until that step caches them: the loading screen keeps its frames, and the pauses cost no time.
+/// Each such bake belongs to its place in the queue and to the entry it was made from; the step takes it
+/// only while the key still holds that entry, and passes over a key that holds none.
 ///
 /// A key that is left out is the symbol's name or the file's path. Adding a key again replaces its entry
 /// and queues it once more.
@@ -78,15 +82,24 @@ private:
         double originY = 0;
     };
 
+    /// What a pause baked for a place in the queue.
+    struct BakedAhead {
+        std::size_t position;
+        std::shared_ptr<const Entry> entry;
+        std::shared_ptr<ZelAnimation> animation;
+    };
+
     void add(const std::string& key, Entry entry);
     void step();
-    void processBatch();
+    /// False when a bake's listener has ended the loader.
+    bool processBatch();
     void process(const std::string& key, const Entry& entry, std::shared_ptr<ZelAnimation> bakedAhead);
     static std::shared_ptr<ZelAnimation> baked(const std::string& key, const Entry& entry);
     void bakeAhead();
+    std::size_t stepEnd() const { return std::min(_position + _countPerStep, _queue.size()); }
     const ZelAtlas& atlasAt(const std::string& key) const;
 
-    ZelStorage<std::optional<Entry>> _entries;
+    ZelStorage<std::shared_ptr<const Entry>> _entries;
     ZelStorage<std::shared_ptr<ZelAtlas>> _atlases;
     std::vector<std::string> _queue;
     std::size_t _position = 0;
@@ -94,8 +107,8 @@ private:
     /// Set during a run. It tells a caller up the stack whether a listener has ended the loader.
     std::shared_ptr<std::monostate> _run;
     platform::Timer _pause;
-    /// Of the next step, by their place in it; null where an entry is not baked ahead or failed.
-    std::vector<std::shared_ptr<ZelAnimation>> _bakedAhead;
+    /// For the next step, in the order of the queue; null animations where a bake failed.
+    std::vector<BakedAhead> _bakedAhead;
     platform::Timer _ahead;
 };
 

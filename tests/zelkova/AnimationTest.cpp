@@ -195,6 +195,39 @@ TEST_F(AssetLoader, IsIdleAfterAFailedStepAndDoesNotReportWhatItNeverBaked) {
     EXPECT_NO_THROW(ZelAnimation::fromCache("0"));
 }
 
+TEST_F(AssetLoader, StopsWhereABakesLogLineEndsItAndCachesNoneOfTheEntriesThatWentWithIt) {
+    for (const bool inPause : {false, true}) {
+        for (const bool freed : {false, true}) {
+            const std::string row =
+                std::string(inPause ? "pause " : "step ") + (freed ? "freed " : "destroyed ");
+            SCOPED_TRACE(row);
+            loader = std::make_unique<ZelAssetLoader>();
+            for (int index = 0; index < 4; ++index)
+                loader->addClip(art, "Square", row + std::to_string(index));
+            loader->setCountPerStep(2);
+            bool armed = !inPause;
+            ZelG::bakeLog = [&](const std::string& /*line*/) {
+                if (!std::exchange(armed, false)) return;
+                if (freed) {
+                    loader.reset();
+                } else {
+                    loader->destroy();
+                }
+            };
+            loader->start();
+            armed = true;
+            run.runFor(1s);
+
+            const auto isCached = [&](int index) {
+                return errorOf([&] { ZelAnimation::fromCache(row + std::to_string(index)); }) == "no error";
+            };
+            EXPECT_TRUE(isCached(0));
+            EXPECT_EQ(isCached(1), inPause);
+            EXPECT_FALSE(isCached(2) || isCached(3));
+        }
+    }
+}
+
 TEST_F(AssetLoader, MayBeFreedByAnyOfItsListeners) {
     for (int signal = 0; signal < 3; ++signal) {
         loader = std::make_unique<ZelAssetLoader>();
