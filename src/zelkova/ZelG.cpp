@@ -8,6 +8,7 @@
 #include "platform/runtime/Text.h"
 #include "zelkova/ZelButton.h"
 #include "zelkova/ZelCamera.h"
+#include "zelkova/ZelEntity.h"
 #include "zelkova/ZelKeyboard.h"
 #include "zelkova/ZelMouse.h"
 #include "zelkova/ZelSoundManager.h"
@@ -19,11 +20,24 @@
 
 namespace zelkova {
 
+// Made before anything runs, so they take the values declared in the classes.
+PerRunValues ZelG::_resetByInit(timeScale, elapsed, maxElapsed, stage, cameras, camera, plugins, debugDrawer);
+PerRunValues ZelG::_resetAfterRun(_zelkova, width, height, widthHalf, heightHalf, defGang, debugger, sounds,
+                                  keys, mouse, nativeStage, scale, shiftX, shiftY, bakeLog, track, log,
+                                  registerCommand, registerCommandWithArgs, unregisterCommand, watchValue,
+                                  unwatchValue, beginWatch, endWatch, Zelkova::FPS, Zelkova::mFPS,
+                                  ZelSoundManager::isMusicEnabled, ZelSoundManager::isSoundEnabled,
+                                  ZelButton::defOverCursorAnim, ZelButton::defDownCursorAnim,
+                                  ZelBasic::NUM_OF_ACTIVE, ZelBasic::NUM_OF_VISIBLE, ZelBasic::NUM_ON_SCREEN,
+                                  ZelEntity::DEPTH_ID);
+
 void ZelG::init(Zelkova& root) {
     const platform::Rect& viewport = platform::gpu::Display::current().viewport();
-    platform::Domain::current().atRelease(release);
+    // A run ends its teardowns latest first.
+    _resetAfterRun.begin();
+    _resetByInit.begin();
 
-    restart();
+    _resetByInit.restore();
     _zelkova = &root;
     setScreenSize(platform::toInt32(viewport.width), platform::toInt32(viewport.height));
     mouse = std::make_shared<ZelMouse>();
@@ -113,47 +127,6 @@ std::shared_ptr<ZelState> ZelG::state() {
 
 void ZelG::forget(const Zelkova& root) {
     if (_zelkova == &root) _zelkova = nullptr;
-}
-
-void ZelG::restart() {
-    timeScale = kInitialTimeScale;
-    elapsed = 1;
-    maxElapsed = kInitialMaxElapsed;
-    stage.reset();
-    cameras.clear();
-    camera.reset();
-    plugins.clear();
-    debugDrawer.reset();
-}
-
-void ZelG::release() {
-    restart();
-    _zelkova = nullptr;
-    setScreenSize(0, 0);
-    defGang.reset();
-    debugger.reset();
-    sounds.reset();
-    keys.reset();
-    mouse.reset();
-
-    nativeStage = nullptr;
-    scale = 1;
-    shiftX = shiftY = 0;
-    bakeLog = nullptr;
-    track = nullptr;
-    log = nullptr;
-    registerCommand = nullptr;
-    registerCommandWithArgs = nullptr;
-    unregisterCommand = nullptr;
-    watchValue = nullptr;
-    unwatchValue = nullptr;
-    beginWatch = nullptr;
-    endWatch = nullptr;
-
-    Zelkova::FPS = Zelkova::mFPS = Zelkova::kInitialFps;
-    ZelSoundManager::isMusicEnabled = ZelSoundManager::isSoundEnabled = true;
-    ZelButton::defOverCursorAnim.reset();
-    ZelButton::defDownCursorAnim.reset();
 }
 
 }  // namespace zelkova

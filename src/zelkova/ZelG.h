@@ -9,6 +9,7 @@
 
 #include "zelkova/ZelHook.h"
 #include "zelkova/signals/ZelNameOrFunction.h"
+#include "zelkova/utils/PerRun.h"
 #include "zelkova/utils/Slots.h"
 
 namespace platform::classic {
@@ -36,7 +37,8 @@ class ZelState;
 using ZelLogLevel = std::variant<std::monostate, std::string, int>;
 
 /// The hub through which everything reaches the screen, the time, the cameras, the input and the sounds.
-/// It is valid from `init` on, and is emptied when the domain that ran `init` is released.
+/// It is valid from `init` on, and the framework's statics, its own and those of the other classes, go
+/// back to their declared values when the domain that ran `init` is released.
 class ZelG {
 public:
     static constexpr std::string_view LIB_NAME = "Zelkova Alpha";
@@ -135,10 +137,13 @@ private:
     friend class Zelkova;
 
     static void forget(const Zelkova& root);
-    static void restart();
-    static void release();
 
     static inline Zelkova* _zelkova = nullptr;
+
+    /// What `init` starts afresh; the end of the run puts these back first.
+    static PerRunValues _resetByInit;
+    /// The rest of the framework's statics, which the end of the run puts back after them.
+    static PerRunValues _resetAfterRun;
 };
 
 }  // namespace zelkova

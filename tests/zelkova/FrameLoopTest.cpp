@@ -106,13 +106,19 @@ TEST_F(FrameLoop, DrawsThroughACameraThatADrawAddsFromTheNextRenderOn) {
 }
 
 TEST_F(FrameLoop, LeavesNothingToTheNextRun) {
-    bake("Square");
+    addActor("Square");
     ZelG::defGang = group;
     ZelSoundManager::isMusicEnabled = false;
+    frames(3);
     run.runtime().rootDomain().release();
     EXPECT_THROW(ZelAnimation::fromCache("Square"), std::out_of_range);
     EXPECT_TRUE(ZelSoundManager::isMusicEnabled);
     EXPECT_FALSE(ZelG::defGang || ZelG::mouse || ZelG::camera || ZelG::log || ZelG::state());
+    EXPECT_THAT((std::array{ZelG::numOfActive(), ZelG::numOfVisible(), ZelG::numOnScreen(),
+                            ZelEntity::DEPTH_ID, ZelG::width, ZelG::shiftX, Zelkova::FPS}),
+                ElementsAre(0, 0, 0, 0, 0, 0, 30));
+    EXPECT_THAT((std::array{ZelG::scale, ZelG::timeScale, ZelG::elapsed}), ElementsAre(1, 0.75, 1));
+    EXPECT_EQ(ZelG::nativeStage, nullptr);
 }
 
 }  // namespace

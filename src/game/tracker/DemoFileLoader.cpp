@@ -15,6 +15,8 @@ Replay& storage() {
     return instance.get();
 }
 
+zelkova::PerRunValues flags{DemoFileLoader::isComplete, DemoFileLoader::isBegin};
+
 bool tryToRead(const std::string& path) {
     try {
         storage() = Replay(platform::readFile(path));
@@ -38,7 +40,7 @@ std::optional<Replay::Entry> DemoFileLoader::GetCurrState() {
 }
 
 void DemoFileLoader::Browse() {
-    platform::Domain::current().atRelease([] { isComplete = isBegin = false; });
+    flags.begin();
     isComplete = false;
     isBegin = true;
     mFileReference.browse({"Text Files: *.csv", "*.csv"}, [](const std::optional<std::string>& path) {
