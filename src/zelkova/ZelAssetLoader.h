@@ -99,6 +99,7 @@ private:
     std::size_t stepEnd() const { return std::min(_position + _countPerStep, _queue.size()); }
     const ZelAtlas& atlasAt(const std::string& key) const;
 
+    /// A pause's bake knows its entry by the pointer.
     ZelStorage<std::shared_ptr<const Entry>> _entries;
     ZelStorage<std::shared_ptr<ZelAtlas>> _atlases;
     std::vector<std::string> _queue;

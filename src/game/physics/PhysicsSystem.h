@@ -48,8 +48,6 @@ public:
     static b2Body* createSensorBand(platform::Point position, platform::Point size);
     /// Its joints go with it, and it leaves the water.
     static void destroyBody(b2Body& body);
-    /// What a `BodyHandle` watches: it expires when the body or its world ends.
-    static std::weak_ptr<const void> lifeOf(const b2Body& body);
 
     static void addController(BuoyancyController& controller);
     static void removeController(const BuoyancyController& controller);
@@ -68,11 +66,15 @@ public:
     static inline bool isDebugDraw = false;
 
 private:
+    friend class BodyHandle;
+
     static b2Body* createBody(platform::Point position, float density, bool fixedRotation);
+    /// What a `BodyHandle` watches: it expires when the body or its world ends.
+    static std::weak_ptr<const void> lifeOf(const b2Body& body);
     static void endAllBodies();
 
     static inline std::vector<BuoyancyController*> _controllers;
-    /// One for each body of the world.
+    /// One for each body of the world; only their ends matter.
     static inline std::unordered_map<const b2Body*, std::shared_ptr<const bool>> _lives;
     static std::unique_ptr<DebugPicture> _debugDraw;
 };
