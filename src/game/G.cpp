@@ -1,10 +1,17 @@
 #include "game/G.h"
 
 #include "zelkova/ZelG.h"
+#include "zelkova/utils/PerRun.h"
 
 namespace game {
+namespace {
 
 using zelkova::ZelG;
+
+zelkova::PerRunValues perRun(G::objects, G::woodBalks, G::QVAPIEnabled, G::isFreeVersion, G::time,
+                             G::totalTime, G::isBeginingLevel, G::totalDeaths);
+
+}  // namespace
 
 void G::update() {
     const double seconds = ZelG::elapsed / ZelG::timeScale;
@@ -13,11 +20,7 @@ void G::update() {
 }
 
 void G::dispose() {
-    objects.clear();
-    woodBalks.clear();
-    QVAPIEnabled = isFreeVersion = isBeginingLevel = false;
-    time = totalTime = 0;
-    totalDeaths = 0;
+    perRun.restore();
 }
 
 }  // namespace game

@@ -103,14 +103,16 @@ void Game::readDebugKeys() {
     if (ZelG::keys->isPressed("ESC")) DemoFileLoader::isBegin = DemoFileLoader::isComplete = false;
 }
 
+// First what the game made, the screen over the lids over the world, then the hubs' statics, each back to
+// what it was declared with; the level's objects among them let go of the world's bodies through handles.
 void Game::release() {
     _started = false;
     _pauseOverlay.reset();
     _startUp.reset();
     StateManager::dispose();
     ScreenFade::destroy();
-    G::dispose();
     PhysicsSystem::dispose();
+    G::dispose();
     AchManager::dispose();
     LevelManager::dispose();
     SoundSwitches::dispose();

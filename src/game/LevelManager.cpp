@@ -27,6 +27,7 @@ int sumOf(LevelField field) {
 }  // namespace
 
 std::unique_ptr<zelkova::ZelCookie> LevelManager::myCookie;
+zelkova::PerRunValues LevelManager::_perRun(myCookie, Content_mc, levels, _totalTime, _totalDeaths);
 
 void LevelManager::init(const std::string& name) {
     myCookie = std::make_unique<zelkova::ZelCookie>();
@@ -35,10 +36,7 @@ void LevelManager::init(const std::string& name) {
 }
 
 void LevelManager::dispose() {
-    myCookie.reset();
-    Content_mc.reset();
-    levels = {};
-    _totalTime = _totalDeaths = 0;
+    _perRun.restore();
 }
 
 void LevelManager::loadLevelsInfoFromCookie() {

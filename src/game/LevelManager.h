@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/LevelProperties.h"
+#include "zelkova/utils/PerRun.h"
 
 namespace platform::classic {
 class MovieClip;
@@ -61,6 +62,7 @@ private:
     // As loaded. What this run counts is added at each save, so that nothing counts twice.
     static inline int _totalTime = 0;
     static inline int _totalDeaths = 0;
+    static zelkova::PerRunValues _perRun;
 };
 
 }  // namespace game

@@ -31,9 +31,10 @@ void SoundSwitches::end(Mute reason) {
     ZelG::sounds->update();
 }
 
+zelkova::PerRunValues SoundSwitches::_perRun(_mus, _son, _mutes);
+
 void SoundSwitches::dispose() {
-    _mus = _son = true;
-    _mutes = 0;
+    _perRun.restore();
     setSwitches();
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "zelkova/utils/PerRun.h"
+
 namespace game {
 
 /// The player's choice of music and sound, kept apart from the reasons for which the host mutes the game, so
@@ -20,6 +22,7 @@ public:
     static void begin(Mute reason);
     static void end(Mute reason);
 
+    /// Back to the switches of a new game.
     static void dispose();
 
 private:
@@ -28,6 +31,7 @@ private:
     static inline bool _mus = true;
     static inline bool _son = true;
     static inline unsigned _mutes = 0;
+    static zelkova::PerRunValues _perRun;
 };
 
 }  // namespace game

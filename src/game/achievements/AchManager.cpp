@@ -7,6 +7,7 @@
 
 #include "game/SaturatingAdd.h"
 #include "zelkova/ZelCookie.h"
+#include "zelkova/utils/PerRun.h"
 
 namespace game {
 namespace {
@@ -81,6 +82,14 @@ bool isTaken(int slot) {
 
 std::unique_ptr<zelkova::ZelCookie> AchManager::myCookie;
 
+namespace {
+
+zelkova::PerRunValues perRun(AchManager::myCookie, AchManager::cookieName, AchManager::achStorage,
+                             AchManager::queue, AchManager::beetlesFound, AchManager::cloudsDispeled,
+                             AchManager::achScore);
+
+}  // namespace
+
 void AchManager::init(const std::string& name) {
     cookieName = name;
     myCookie = std::make_unique<zelkova::ZelCookie>();
@@ -89,12 +98,7 @@ void AchManager::init(const std::string& name) {
 }
 
 void AchManager::dispose() {
-    myCookie.reset();
-    cookieName.clear();
-    achStorage.clear();
-    queue.clear();
-    beetlesFound = {};
-    cloudsDispeled = achScore = 0;
+    perRun.restore();
 }
 
 void AchManager::loadAllAch() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/runtime/Domain.h"
@@ -31,8 +32,9 @@ private:
 };
 
 /// Plain statics, read and written in place, that go back to the values they were declared with. Defined
-/// where those statics are visible, it takes their values as it is made, before any run. They are put back
-/// in the order given, so that what holds others comes first.
+/// where those statics are visible, it takes their values as it is made, before any run; one that cannot
+/// be copied must be declared empty. They are put back in the order given, so that what holds others
+/// comes first.
 class PerRunValues {
 public:
     template <class... Statics>
@@ -58,7 +60,11 @@ public:
 private:
     template <class Value>
     static std::function<void()> restorer(Value& value) {
-        return [&value, declared = value] { value = declared; };
+        if constexpr (std::is_copy_constructible_v<Value>) {
+            return [&value, declared = value] { value = declared; };
+        } else {
+            return [&value] { value = Value(); };
+        }
     }
 
     std::vector<std::function<void()>> _restores;
