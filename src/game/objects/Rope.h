@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/Scene.h"
+#include "game/physics/BodyHandle.h"
 #include "game/physics/Joint.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 
 #include "game/objects/InteractiveObject.h"
 #include "game/objects/Rope.h"
+#include "game/physics/BodyHandle.h"
 
 namespace game {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <box2d/box2d.h>
+
 #include "game/physics/BodyHandle.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/physics/PhysicsSystem.h"
 
+#include <memory>
 #include <new>
 
 #include "game/physics/BuoyancyController.h"

@@ -1,3 +1,9 @@
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "GameRun.h"
 #include "game/physics/Contacts.h"
 #include "game/physics/Joint.h"
