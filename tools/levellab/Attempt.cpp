@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <sys/mman.h>
@@ -51,6 +53,17 @@ Outcome look(int frame) {
     return outcome;
 }
 
+/// The threads of this process, or 0 where the system does not say.
+int threadCount() {
+    std::error_code error;
+    int count = 0;
+    for (std::filesystem::directory_iterator task("/proc/self/task", error), end; !error && task != end;
+         task.increment(error)) {
+        ++count;
+    }
+    return error ? 0 : count;
+}
+
 }  // namespace
 
 char Outcome::mark() const {
@@ -84,6 +97,10 @@ Outcome attempt(const Solution& solution, const Watcher& watcher) {
 }
 
 Outcome attemptAside(const Solution& solution) {
+    // The copy keeps for ever every lock that another thread held at the fork, the allocator's among them, so
+    // a fork beside other threads hangs now and then. This says so every time instead.
+    if (threadCount() > 1)
+        throw std::logic_error("An attempt cannot be played aside while other threads run.");
     static void* const shared =
         mmap(nullptr, sizeof(Outcome), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     const pid_t child = shared != MAP_FAILED ? fork() : -1;

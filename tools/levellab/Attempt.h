@@ -30,7 +30,8 @@ using Watcher = std::function<void(const Outcome&)>;
 /// The watcher is called after every frame.
 Outcome attempt(const Solution& solution, const Watcher& watcher = {});
 
-/// Plays it in a copy of the process, so that the level stays as it was built.
+/// Plays it in a copy of the process, so that the level stays as it was built. Throws std::logic_error
+/// where the process has other threads.
 Outcome attemptAside(const Solution& solution);
 
 }  // namespace levellab

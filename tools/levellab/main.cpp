@@ -16,6 +16,7 @@
 #include "levellab/PathPicture.h"
 #include "levellab/Search.h"
 #include "levellab/Workbench.h"
+#include "platform/runtime/Parallel.h"
 #include "platform/storage/Files.h"
 
 namespace levellab {
@@ -138,6 +139,8 @@ int run(int argc, char** argv) {
 }  // namespace levellab
 
 int main(int argc, char** argv) {
+    // Attempts are played in copies of the process, made by fork(), which must find it with one thread.
+    platform::keepToOneThread();
     try {
         return levellab::run(argc, argv);
     } catch (const std::exception& error) {

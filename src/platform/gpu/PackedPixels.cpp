@@ -11,6 +11,7 @@
 #include <lz4.h>
 
 #include "platform/classic/Pixels.h"
+#include "platform/runtime/Parallel.h"
 #include "platform/runtime/Runtime.h"
 
 namespace platform::gpu {
@@ -94,6 +95,7 @@ PackedPixels::PackedPixels(const classic::Pixels& pixels) : _size{pixels.width()
 }
 
 std::shared_ptr<PackedPixels> PackedPixels::packLater(classic::Pixels pixels) {
+    if (isKeptToOneThread()) return std::make_shared<PackedPixels>(pixels);
     std::shared_ptr<PackedPixels> packed(new PackedPixels(Size{pixels.width(), pixels.height()}));
     Runtime::current().facility<Packer>().add(packed, std::move(pixels));
     return packed;

@@ -19,7 +19,7 @@ public:
     /// Packs them at once.
     explicit PackedPixels(const classic::Pixels& pixels);
     /// Packs them on a thread of the run's own while the caller goes on baking. The caller waits only when
-    /// it is a few megabytes ahead.
+    /// it is a few megabytes ahead. A process kept to one thread packs them at once.
     static std::shared_ptr<PackedPixels> packLater(classic::Pixels pixels);
 
     Size size() const override { return _size; }

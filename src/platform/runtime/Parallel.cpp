@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::size_t kMostThreads = 8;
 
+std::atomic<bool> isOneThread = false;
+
 /// One run of `forEachInParallel`: the threads take its indices in turn.
 struct Job {
     std::size_t count;
@@ -106,12 +108,20 @@ private:
 
 void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
     Job job{.count = count, .work = &work};
-    if (count > 1) {
+    if (count > 1 && !isKeptToOneThread()) {
         Helpers::shared().run(job);
     } else {
         job.takeTurns();
     }
     if (job.error) std::rethrow_exception(job.error);
+}
+
+void keepToOneThread() {
+    isOneThread = true;
+}
+
+bool isKeptToOneThread() {
+    return isOneThread;
 }
 
 }  // namespace platform

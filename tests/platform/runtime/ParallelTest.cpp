@@ -2,6 +2,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -16,6 +18,11 @@ namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Each;
+
+auto threadCount() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+}
 
 TEST(Parallel, CallsForEachIndexOnceOnThreadsThatMeet) {
     std::vector<std::atomic<int>> calls(100);
@@ -45,6 +52,17 @@ TEST(Parallel, ThrowsTheFirstErrorOnceEveryCallHasEnded) {
     };
     EXPECT_THROW(forEachInParallel(20, work), std::runtime_error);
     EXPECT_EQ(ended, 20);
+}
+
+// Last, since the switch holds for the rest of the process; ctest gives each test a process of its own.
+TEST(Parallel, StartsNoThreadOnceKeptToOne) {
+    keepToOneThread();
+    const auto threadsBefore = threadCount();
+    std::vector<std::thread::id> callers(20);
+    forEachInParallel(callers.size(),
+                      [&](std::size_t index) { callers[index] = std::this_thread::get_id(); });
+    EXPECT_THAT(callers, Each(std::this_thread::get_id()));
+    EXPECT_EQ(threadCount(), threadsBefore);
 }
 
 }  // namespace
