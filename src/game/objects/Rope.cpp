@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <memory>
 
 #include "game/Units.h"
 #include "game/physics/PhysicsSystem.h"
-#include "platform/classic/MovieClip.h"
+#include "game/symbols/Symbols.h"
 #include "zelkova/ZelAnimation.h"
 #include "zelkova/utils/PerRun.h"
 
@@ -21,19 +20,14 @@ constexpr float kNodeFriction = 0.8F;
 constexpr float kNodeDamping = 0.02F;
 constexpr double kFadePerFrame = 0.04;
 
-constexpr double kSegmentLength = 50;
-constexpr double kSegmentThickness = 3;
-constexpr std::uint32_t kSegmentColor = RGB(200, 200, 235);
+/// The length of the drawn link between its ends, which is that of a node.
+constexpr double kSegmentLength = 2 * Rope::chainLength;
 
 /// One picture serves every segment of every rope. Having a name, it outlives the actors that show it.
 zelkova::PerRun<std::shared_ptr<ZelAnimation>> segmentPicture;
 
 std::shared_ptr<ZelAnimation> bakeSegment() {
-    const auto clip = std::make_shared<platform::classic::MovieClip>();
-    clip->graphics().lineStyle(kSegmentThickness, kSegmentColor);
-    clip->graphics().moveTo(-kSegmentLength / 2, 0);
-    clip->graphics().lineTo(kSegmentLength / 2, 0);
-    auto picture = scene::bake(*clip);
+    auto picture = scene::bake(*Symbols::create("mc_RopeSegment"));
     picture->name = "ropeSegment";
     return picture;
 }
