@@ -258,6 +258,61 @@ TEST_F(GpuRendering, StillPicturesShowAsTheyWouldOneByOneAsTheyAndWhatMovesAmong
     expectAsOneByOne("once the sun has moved and without the ledge");
 }
 
+// A frame shows the layer and not the pictures in it; they must still be on the device when the layer is
+// composed again, or each change would unpack a picture as large as the screen.
+TEST_F(GpuRendering, KeepsOnTheDeviceWhatAStillLayerIsMadeFrom) {
+    class CountedPixels final : public PixelSource {
+    public:
+        CountedPixels(int width, int height, std::uint32_t color)
+            : _pixels(std::make_shared<const Pixels>(width, height, color)) {}
+        Size size() const override { return {_pixels->width(), _pixels->height()}; }
+        std::shared_ptr<const Pixels> pixels() const override {
+            ++unpacked;
+            return _pixels;
+        }
+        mutable int unpacked = 0;
+
+    private:
+        std::shared_ptr<const Pixels> _pixels;
+    };
+    class Pictures final : public ScreenLayer {
+    public:
+        explicit Pictures(Screen& screen) : _screen(screen) { _screen.addLayer(*this); }
+        Pictures(const Pictures&) = delete;
+        Pictures& operator=(const Pictures&) = delete;
+        ~Pictures() override { _screen.removeLayer(*this); }
+        void advance(Duration /*passedTime*/) override {}
+        void draw(const Matrix& /*stageToScreen*/, std::vector<Quad>& out) override {
+            out.insert(out.end(), quads.begin(), quads.end());
+        }
+        std::vector<Quad> quads;
+
+    private:
+        Screen& _screen;
+    };
+
+    // More than may stay on the device unshown.
+    const auto ground = std::make_shared<const CountedPixels>(1600, 1400, kGreen);
+    const auto stone = std::make_shared<const CountedPixels>(20, 20, kWhite);
+    const auto ball = std::make_shared<const CountedPixels>(10, 10, kRed);
+    const Rect screen{0, 0, 200, 120};
+    Pictures pictures(_app.screen());
+    pictures.quads = {{ground, {.clip = screen, .isStill = true}},
+                      {stone, {.matrix = Matrix::translation(30, 30), .clip = screen, .isStill = true}},
+                      {ball, {.clip = screen}}};
+    for (int x = 0; x < 5; ++x) {
+        pictures.quads[2].placement.matrix = Matrix::translation(100 + x, 50);
+        _app.screen().render();
+    }
+    pictures.quads[1].placement.matrix = Matrix::translation(60, 30);
+    const Pixels shot = _app.screenshot();
+
+    EXPECT_EQ(ground->unpacked, 1);
+    EXPECT_EQ(shot.pixel(65, 35), kWhite);
+    EXPECT_EQ(shot.pixel(35, 35), kGreen);
+    EXPECT_EQ(shot.pixel(106, 52), kRed);
+}
+
 TEST_F(GpuRendering, ShowsOnlyWhatIsVisibleAndWithinTheViewport) {
     auto& block = addBlock(300, 300, kRed);
     EXPECT_EQ(litArea(), (PixelRect{0, 0, 200, 100}));

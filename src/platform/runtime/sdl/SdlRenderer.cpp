@@ -384,6 +384,7 @@ void SdlRenderer::draw(const Picture& picture) {
     drawItems(_items);
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     drawOverlay(picture);
+    keepLayerSources();
     dropSpareUploads();
 }
 
@@ -695,6 +696,18 @@ const SdlRenderer::Upload& SdlRenderer::uploadOf(const std::shared_ptr<const Pix
     fitTexture(upload.texture, upload.size, SDL_TEXTUREACCESS_STATIC);
     copyToTexture(*pixels, pixels->rect(), upload.texture.get());
     return upload;
+}
+
+// A frame draws a layer and not the pictures in it, but the layer is composed from them again when one of
+// its neighbours changes, and the backdrop's among them is as large as the screen: those stay on the
+// device for as long as the layer lasts.
+void SdlRenderer::keepLayerSources() {
+    for (const Layer& layer : _layers) {
+        for (const Quad& quad : layer.quads) {
+            const auto entry = _uploads.find(quad.picture.get());
+            if (entry != _uploads.end()) entry->second.drawn = _picturesDrawn;
+        }
+    }
 }
 
 // Of those that the last picture did not show, the ones shown most lately stay.

@@ -39,7 +39,7 @@ private:
         // Also keeps the key's address from being used again.
         std::weak_ptr<const PixelSource> source;
         std::size_t bytes = 0;
-        /// The number of the picture that drew it last.
+        /// The number of the picture that drew it last, or that showed a layer made from it.
         std::uint64_t drawn = 0;
         SdlHandle<SDL_Texture> texture;
         /// Never the same for two uploads.
@@ -106,6 +106,7 @@ private:
     void clear(std::uint32_t color, Uint8 alpha = SDL_ALPHA_OPAQUE);
     void setSmoothing(SDL_Texture& texture, Smoothing smoothing);
     const Upload& uploadOf(const std::shared_ptr<const PixelSource>& picture);
+    void keepLayerSources();
     void dropSpareUploads();
     bool fitTexture(SdlHandle<SDL_Texture>& texture, Size size, SDL_TextureAccess access);
 
