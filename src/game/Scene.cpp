@@ -86,10 +86,6 @@ void smooth(ZelActor& actor) {
     actor._curAnim->movieClip->setSmoothing(platform::Smoothing::bilinear);
 }
 
-void keepStill(ZelEntity& entity) {
-    entity.canvas->setStill(true);
-}
-
 Point displaySize() {
     return {ZelG::width / ZelG::scale, ZelG::height / ZelG::scale};
 }

@@ -64,9 +64,6 @@ void place(ZelEntity& entity, Point position, double degrees = 0);
 Point shownPixelSize(const ZelActor& actor);
 /// Draws the actor's current animation with bilinear smoothing, as a picture that is turned needs.
 void smooth(ZelActor& actor);
-/// Tells the screen that the entity is not going to move or change, so that it may be drawn once together
-/// with the still ones beside it.
-void keepStill(ZelEntity& entity);
 
 /// The whole display, which on a wide screen is wider than the design space.
 Point displaySize();

@@ -57,19 +57,13 @@ public:
         _run.enter(1);
         LevelSurvey costs{};
         for (int level = 1; level <= kLastLevel; ++level) {
-            _isRestarting = true;
             _run.restart();
-            _isRestarting = false;
             // The means are those of one play: the restart's flash stands in for the opening lids.
             Samples& samples = _samples.at(level - 1);
-            samples = {.build = samples.build, .restart = samples.restart};
+            samples = {.build = samples.build};
             _run.win();
-            costs.at(level - 1) = {level,
-                                   samples.walks.value(),
-                                   samples.wholeFrame.value(),
-                                   samples.backdropFrame.value(),
-                                   samples.build,
-                                   samples.restart};
+            costs.at(level - 1) = {level, samples.walks.value(), samples.wholeFrame.value(),
+                                   samples.backdropFrame.value(), samples.build};
         }
         return costs;
     }
@@ -80,7 +74,6 @@ private:
         Mean wholeFrame;
         Mean backdropFrame;
         double build = 0;
-        double restart = 0;
     };
 
     // The virtual clock never waits, so all the time between two calls is the app's own work.
@@ -99,8 +92,7 @@ private:
         Samples& samples = _samples.at(_run.level() - 1);
         if (std::exchange(_levelsSeen, _run.levelsBuilt()) != _run.levelsBuilt()) {
             screen.render();
-            double& cost = _isRestarting ? samples.restart : samples.build;
-            cost = std::max(cost, update + _watch.lap());
+            samples.build = std::max(samples.build, update + _watch.lap());
             return;
         }
         const Quad backdrop = screen.collectQuads().at(0);
@@ -116,7 +108,6 @@ private:
     Stopwatch _watch;
     std::array<Samples, kLastLevel> _samples;
     int _levelsSeen = 0;
-    bool _isRestarting = false;
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "game/objects/JoiningPin.h"
 
-#include "game/LevelPictures.h"
 #include "game/Units.h"
 
 namespace game {
@@ -9,7 +8,7 @@ JoiningPin::JoiningPin(const b2JointDef& joint, double radians, platform::classi
     : _initAngle(radians - joint.bodyB->GetAngle()) {
     _joint.create(joint);
     ZelActor& actor = createActor();
-    actor.addAnimation(LevelPictures::of(clip));
+    actor.addAnimation(scene::bake(clip));
     // A restarted level is drawn once before its first update.
     scene::place(actor, PhysicsSystem::toDesign(_joint->GetAnchorB()), toDegrees(radians));
 }

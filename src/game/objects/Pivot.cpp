@@ -1,6 +1,5 @@
 #include "game/objects/Pivot.h"
 
-#include "game/LevelPictures.h"
 #include "game/Units.h"
 
 namespace game {
@@ -22,7 +21,7 @@ Pivot::Pivot(Point position, double radians, platform::classic::MovieClip& clip,
     // Nobody holds the joint: it goes with the first of its bodies.
     joint.Initialize(physicsBody.get(), &balk, physicsBody->GetPosition());
     PhysicsSystem::world->CreateJoint(&joint);
-    createActor().addAnimation(LevelPictures::of(clip));
+    createActor().addAnimation(scene::bake(clip));
 }
 
 void Pivot::Update() {

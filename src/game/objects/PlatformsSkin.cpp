@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/LevelPictures.h"
 #include "platform/classic/MovieClip.h"
 
 namespace game {
@@ -13,10 +12,9 @@ constexpr double kUprightDegrees = 0.001;
 }  // namespace
 
 PlatformsSkin::PlatformsSkin(platform::classic::MovieClip& clip)
-    : graphicsBody(scene::addActor(LevelPictures::of(clip), scene::nextTag())) {
+    : graphicsBody(scene::addActor(scene::bake(clip), scene::nextTag())) {
     scene::place(*graphicsBody, {clip.x(), clip.y()}, clip.rotation());
     if (std::abs(clip.rotation()) > kUprightDegrees) scene::smooth(*graphicsBody);
-    if (graphicsBody->_curAnim->totalFrames == 1) scene::keepStill(*graphicsBody);
 }
 
 }  // namespace game

@@ -13,7 +13,6 @@ constexpr double kDrift = 0.25;
 
 Background::Background(const std::string& name) : _graphicsBody(scene::addActor(name, tag::kBackdrop)) {
     _graphicsBody->isNeedShift = false;
-    scene::keepStill(*_graphicsBody);
     clouds = {scene::addActor("mc_Cloud", tag::kBackdropCloud, cloudsPos[0]),
               scene::addActor("mc_Cloud2", tag::kBackdropCloud, cloudsPos[1])};
     for (const auto& cloud : clouds) cloud->setAlpha(kCloudAlpha);

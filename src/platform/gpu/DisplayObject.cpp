@@ -31,9 +31,7 @@ Matrix DisplayObject::matrix() const {
 void DisplayObject::draw(const Placement& outer, std::vector<Quad>& quads) {
     if (!_isVisible || _alpha == 0) return;
     const BlendMode blendMode = _blendMode == BlendMode::normal ? outer.blendMode : _blendMode;
-    drawContent(
-        {matrix().then(outer.matrix), outer.clip, outer.alpha * _alpha, blendMode, outer.isStill || _isStill},
-        quads);
+    drawContent({matrix().then(outer.matrix), outer.clip, outer.alpha * _alpha, blendMode}, quads);
 }
 
 void DisplayObject::collectListening(std::string_view type, Objects& objects) {

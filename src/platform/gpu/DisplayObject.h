@@ -46,11 +46,6 @@ public:
     /// Additive blending holds for all that lies inside the object too.
     BlendMode blendMode() const { return _blendMode; }
     void setBlendMode(BlendMode mode) { _blendMode = mode; }
-    /// A still object is not going to move or change for a while. The screen then draws it once, together
-    /// with the still ones beside it, and shows that picture until one of them changes after all. It holds
-    /// for all that lies inside the object too.
-    bool isStill() const { return _isStill; }
-    void setStill(bool isStill) { _isStill = isStill; }
 
     Sprite* parent() const { return _parent; }
     /// Null while the object is not inside one.
@@ -91,7 +86,6 @@ private:
     BlendMode _blendMode = BlendMode::normal;
     bool _isVisible = true;
     bool _isTouchable = true;
-    bool _isStill = false;
 };
 
 }  // namespace platform::gpu

@@ -22,9 +22,6 @@ struct Placement {
     Rect clip;
     double alpha = 1;
     BlendMode blendMode = BlendMode::normal;
-    /// The picture is not going to move or change for a while, and may be drawn once together with the still
-    /// ones beside it.
-    bool isStill = false;
 
     bool operator==(const Placement&) const = default;
 };

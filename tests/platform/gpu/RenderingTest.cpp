@@ -6,7 +6,6 @@
 #include <memory>
 #include <numbers>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -205,113 +204,6 @@ TEST(GpuPictureParts, ATurnedPictureOfMixedCoverHasNoHoleOrTwiceBlendedPixel) {
         EXPECT_GT(opaque, kSide * kSide);
         EXPECT_GT(translucent, 4 * kSide * kSide);
     }
-}
-
-// Still pictures are drawn together into layers, which must show what the pictures would one by one,
-// whatever moves between them and whichever of them changes after all.
-TEST_F(GpuRendering, StillPicturesShowAsTheyWouldOneByOneAsTheyAndWhatMovesAmongThemChange) {
-    auto& sky = addBlock(200, 100, 0xFF3060A0);
-    auto& sun = addBlock(20, 20, 0xFFFFE040);
-    auto& cloud = addBlock(40, 20, 0xC0C0C0C0);
-    auto& hill = addBlock(120, 40, 0x80406020);
-    auto& rock = addBlock(30, 30, 0xFF705030);
-    auto& ball = addBlock(16, 16, kRed);
-    auto& shine = addBlock(60, 10, 0x60FFFFFF);
-    shine.setBlendMode(BlendMode::add);
-    auto& ledge = addBlock(50, 8, 0xFF208020);
-    sun.setX(150);
-    hill.setY(60);
-    rock.setX(100);
-    rock.setY(50);
-    shine.setY(70);
-    ledge.setX(120);
-    ledge.setY(30);
-    const std::vector<Image*> still{&sky, &sun, &hill, &rock, &shine, &ledge};
-
-    const auto setStill = [&](bool isStill) {
-        for (Image* image : still) image->setStill(isStill);
-    };
-    // The shot with the layers is taken first, with those of the frame before where nothing still changed.
-    const auto expectAsOneByOne = [&](const std::string& after) {
-        const Pixels shot = _app.screenshot();
-        setStill(false);
-        const Pixels expected = _app.screenshot();
-        setStill(true);
-        _app.screenshot();
-        for (int y = 0; y < expected.height(); ++y) {
-            for (int x = 0; x < expected.width(); ++x)
-                ASSERT_THAT(shot.pixel(x, y), IsAbout(expected.pixel(x, y))) << x << "," << y << " " << after;
-        }
-    };
-    setStill(true);
-    expectAsOneByOne("at first");
-    for (const int x : {0, 30, 90, 170}) {
-        cloud.setX(x);
-        ball.setX(x + 20);
-        ball.setY(40 + x / 10.0);
-        expectAsOneByOne("with the cloud at " + std::to_string(x));
-    }
-    hill.setX(35);
-    rock.setAlpha(0.5);
-    expectAsOneByOne("once the hill and the rock have changed");
-    ledge.setVisible(false);
-    sun.setY(5);
-    expectAsOneByOne("once the sun has moved and without the ledge");
-}
-
-// A frame shows the layer and not the pictures in it; they must still be on the device when the layer is
-// composed again, or each change would unpack a picture as large as the screen.
-TEST_F(GpuRendering, KeepsOnTheDeviceWhatAStillLayerIsMadeFrom) {
-    class CountedPixels final : public PixelSource {
-    public:
-        CountedPixels(int width, int height, std::uint32_t color)
-            : _pixels(std::make_shared<const Pixels>(width, height, color)) {}
-        Size size() const override { return {_pixels->width(), _pixels->height()}; }
-        std::shared_ptr<const Pixels> pixels() const override {
-            ++unpacked;
-            return _pixels;
-        }
-        mutable int unpacked = 0;
-
-    private:
-        std::shared_ptr<const Pixels> _pixels;
-    };
-    class Pictures final : public ScreenLayer {
-    public:
-        explicit Pictures(Screen& screen) : _screen(screen) { _screen.addLayer(*this); }
-        Pictures(const Pictures&) = delete;
-        Pictures& operator=(const Pictures&) = delete;
-        ~Pictures() override { _screen.removeLayer(*this); }
-        void advance(Duration /*passedTime*/) override {}
-        void draw(const Matrix& /*stageToScreen*/, std::vector<Quad>& out) override {
-            out.insert(out.end(), quads.begin(), quads.end());
-        }
-        std::vector<Quad> quads;
-
-    private:
-        Screen& _screen;
-    };
-
-    // More than may stay on the device unshown.
-    const auto ground = std::make_shared<const CountedPixels>(1600, 1400, kGreen);
-    const auto stone = std::make_shared<const CountedPixels>(20, 20, kWhite);
-    const auto ball = std::make_shared<const CountedPixels>(10, 10, kRed);
-    const Rect screen{0, 0, 200, 120};
-    Pictures pictures(_app.screen());
-    pictures.quads = {{ground, {.clip = screen, .isStill = true}},
-                      {stone, {.matrix = Matrix::translation(30, 30), .clip = screen, .isStill = true}},
-                      {ball, {.clip = screen}}};
-    for (int x = 0; x < 5; ++x) {
-        pictures.quads[2].placement.matrix = Matrix::translation(100 + x, 50);
-        _app.screen().render();
-    }
-    pictures.quads[1].placement.matrix = Matrix::translation(60, 30);
-    const Pixels shot = _app.screenshot();
-
-    EXPECT_EQ(ground->unpacked, 1);
-    EXPECT_EQ(shot.pixel(65, 35), kWhite);
-    EXPECT_EQ(shot.pixel(35, 35), kGreen);
-    EXPECT_EQ(shot.pixel(106, 52), kRed);
 }
 
 TEST_F(GpuRendering, ShowsOnlyWhatIsVisibleAndWithinTheViewport) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,17 +42,6 @@ SDL_BlendMode premultiplied(BlendMode mode) {
 
 bool isSolid(const Placement& placement) {
     return placement.alpha == 1 && placement.blendMode == BlendMode::normal;
-}
-
-// Such a picture is drawn without sampling between its pixels, smoothed or not.
-bool isPixelForPixel(const Matrix& matrix) {
-    return matrix.a == 1 && matrix.b == 0 && matrix.c == 0 && matrix.d == 1 &&
-           matrix.tx == std::round(matrix.tx) && matrix.ty == std::round(matrix.ty);
-}
-
-// Added light would be added to a layer's transparency instead of to what lies beneath it.
-bool isLayered(const Quad& quad) {
-    return quad.placement.isStill && quad.placement.blendMode == BlendMode::normal;
 }
 
 SDL_Rect toSdl(const PixelRect& rect) {
@@ -122,12 +110,11 @@ struct Run {
 };
 
 // Neighbouring squares of one cover make a single run.
-template <class CoverOf>
-std::vector<Run> runsOf(Size size, int y, int height, const CoverOf& coverOf) {
+std::vector<Run> runsOf(const Pixels& pixels, int y, int height) {
     std::vector<Run> runs;
-    for (int x = 0; x < size.width; x += kPartSide) {
-        const int right = std::min(x + kPartSide, size.width);
-        const Cover cover = coverOf(PixelRect{x, y, right - x, height});
+    for (int x = 0; x < pixels.width(); x += kPartSide) {
+        const int right = std::min(x + kPartSide, pixels.width());
+        const Cover cover = coverOf(pixels, {x, y, right - x, height});
         if (!runs.empty() && runs.back().right == x && runs.back().cover == cover) {
             runs.back().right = right;
         } else if (cover != Cover::none) {
@@ -145,14 +132,13 @@ struct Parts {
 };
 
 // Rows of squares that split alike are one row of parts, so that a picture of one cover stays whole.
-template <class CoverOf>
-Parts partsOf(Size size, const CoverOf& coverOf) {
+Parts partsOf(const Pixels& pixels) {
     Parts parts;
     std::vector<Run> above;
     std::vector<std::size_t> partsAbove;
-    for (int y = 0; y < size.height; y += kPartSide) {
-        const int height = std::min(kPartSide, size.height - y);
-        std::vector<Run> runs = runsOf(size, y, height, coverOf);
+    for (int y = 0; y < pixels.height(); y += kPartSide) {
+        const int height = std::min(kPartSide, pixels.height() - y);
+        std::vector<Run> runs = runsOf(pixels, y, height);
         if (y > 0 && runs == above) {
             for (std::size_t i = 0; i < runs.size(); ++i)
                 parts.of(runs[i].cover)[partsAbove[i]].height += height;
@@ -168,78 +154,6 @@ Parts partsOf(Size size, const CoverOf& coverOf) {
     }
     return parts;
 }
-
-/// Where the pictures drawn into an area cover its squares, worked out from the pictures' own parts: to read
-/// the area back from the device would take longer than all the rest of a layer's making.
-class SquareCover {
-public:
-    explicit SquareCover(const PixelRect& area)
-        : _area(area),
-          _columns((area.width + kPartSide - 1) / kPartSide),
-          _covers(static_cast<std::size_t>(_columns * ((area.height + kPartSide - 1) / kPartSide)),
-                  Cover::none) {}
-
-    /// Filtering may reach a pixel beyond the ink, and only the middle of an opaque part is certain.
-    void add(const Placement& placement, std::span<const PixelRect> opaque,
-             std::span<const PixelRect> translucent) {
-        const Rect clip = placement.clip.intersected(_area.toRect());
-        for (const auto parts : {opaque, translucent}) {
-            for (const PixelRect& part : parts) {
-                const Rect ink = placement.matrix.apply(part.toRect());
-                mark(Rect{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2}.intersected(clip), Cover::some,
-                     false);
-            }
-        }
-        const Matrix& matrix = placement.matrix;
-        if (matrix.b != 0 || matrix.c != 0 || !isSolid(placement)) return;
-        for (const PixelRect& part : opaque) {
-            const Rect area = matrix.apply(part.toRect());
-            mark(Rect{area.x + 1, area.y + 1, area.width - 2, area.height - 2}.intersected(clip), Cover::all,
-                 true);
-        }
-    }
-
-    /// A square of the grid, in the area's own pixels.
-    Cover operator()(const PixelRect& square) const {
-        return _covers[indexOf(square.x / kPartSide, square.y / kPartSide)];
-    }
-    int hiddenSquares() const { return static_cast<int>(std::ranges::count(_covers, Cover::all)); }
-
-private:
-    // Squares that the rectangle touches, or with `isWhole` only those that it holds whole.
-    void mark(const Rect& rect, Cover cover, bool isWhole) {
-        if (rect.isEmpty() || !std::isfinite(rect.width + rect.height)) return;
-        const Rect own{rect.x - _area.x, rect.y - _area.y, rect.width, rect.height};
-        const auto first = [&](double begin) {
-            return static_cast<int>(isWhole ? std::ceil(begin / kPartSide) : std::floor(begin / kPartSide));
-        };
-        const auto last = [&](double end, int side) {
-            // A square at the far edge is cut short by the area.
-            const double reach = end >= side ? side + kPartSide : end;
-            return static_cast<int>(isWhole ? std::floor(reach / kPartSide) : std::ceil(reach / kPartSide));
-        };
-        const int rows = static_cast<int>(_covers.size()) / _columns;
-        const int left = std::max(first(own.x), 0);
-        const int top = std::max(first(own.y), 0);
-        const int right = std::min(last(own.x + own.width, _area.width), _columns);
-        const int bottom = std::min(last(own.y + own.height, _area.height), rows);
-        for (int row = top; row < bottom; ++row) {
-            for (int column = left; column < right; ++column) {
-                Cover& square = _covers[indexOf(column, row)];
-                if (cover == Cover::all || square == Cover::none) square = cover;
-            }
-        }
-    }
-
-    std::size_t indexOf(int column, int row) const {
-        return static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) +
-               static_cast<std::size_t>(column);
-    }
-
-    PixelRect _area;
-    int _columns;
-    std::vector<Cover> _covers;
-};
 
 // Clockwise from the top left.
 std::array<Point, 4> endsOf(const PixelRect& rect) {
@@ -378,199 +292,71 @@ void SdlRenderer::draw(const Picture& picture) {
     } else {
         fitTexture(_canvas, picture.size, SDL_TEXTUREACCESS_TARGET);
     }
-    findLayers(picture);
     SDL_SetRenderTarget(_renderer.get(), _canvas.get());
 
     clear(picture.background);
-    drawItems(_items);
+    if (!picture.quads.empty()) {
+        drawBackdrop(picture.quads.front(), picture.quads.subspan(1));
+        for (const Quad& quad : picture.quads.subspan(1)) drawQuad(quad);
+    }
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     drawOverlay(picture);
-    keepLayerSources();
     dropSpareUploads();
 }
 
-// A run of two or more still pictures is drawn from a layer, which is composed again only when the run
-// changes. Layers that no run wants go at once, since one may be as large as the screen.
-void SdlRenderer::findLayers(const Picture& picture) {
-    const std::span<const Quad> quads = picture.quads;
-    const auto forEachRun = [&](const auto& onRun, const auto& onOther) {
-        for (std::size_t begin = 0; begin < quads.size();) {
-            std::size_t end = begin;
-            while (end < quads.size() && isLayered(quads[end])) ++end;
-            if (end - begin >= 2) {
-                onRun(quads.subspan(begin, end - begin));
-                begin = end;
-            } else {
-                onOther(quads[begin]);
-                ++begin;
-            }
-        }
-    };
+// Deep water or solid ground can hide much of the backdrop, which is then drawn only around it.
+void SdlRenderer::drawBackdrop(const Quad& backdrop, std::span<const Quad> above) {
+    const PixelRect all = PixelRect::around(backdrop.placement.clip);
+    PixelRect hidden;
+    for (const Quad& quad : above) {
+        const PixelRect area = areaHiddenBy(quad).intersected(all);
+        if (area.width * area.height > hidden.width * hidden.height) hidden = area;
+    }
+    if (hidden.width * hidden.height < kSmallestFlatArea) return drawQuad(backdrop);
 
-    std::size_t layerCount = 0;
-    forEachRun(
-        [&](std::span<const Quad> run) {
-            const auto first = _layers.begin() + static_cast<std::ptrdiff_t>(layerCount++);
-            const auto kept = std::find_if(first, _layers.end(), [&](const Layer& layer) {
-                return std::ranges::equal(layer.quads, run);
-            });
-            if (kept != _layers.end()) {
-                std::iter_swap(first, kept);
-            } else {
-                _layers.insert(first, compose(run, picture));
-            }
-        },
-        [](const Quad&) {});
-    _layers.erase(_layers.begin() + static_cast<std::ptrdiff_t>(layerCount), _layers.end());
-
-    _items.clear();
-    auto layer = _layers.cbegin();
-    forEachRun(
-        [&](std::span<const Quad> run) {
-            // A layer that the device refused leaves its run to be drawn picture by picture.
-            if (layer->upload.texture) {
-                _items.push_back({nullptr, &*layer});
-            } else {
-                for (const Quad& quad : run) _items.push_back({&quad, nullptr});
-            }
-            ++layer;
-        },
-        [&](const Quad& quad) {
-            _items.push_back({&quad, nullptr});
-        });
+    for (const PixelRect& side :
+         {PixelRect{all.x, all.y, all.width, hidden.y - all.y},
+          PixelRect{all.x, hidden.bottom(), all.width, all.bottom() - hidden.bottom()},
+          PixelRect{all.x, hidden.y, hidden.x - all.x, hidden.height},
+          PixelRect{hidden.right(), hidden.y, all.right() - hidden.right(), hidden.height}}) {
+        Quad part = backdrop;
+        part.placement.clip = side.toRect();
+        drawQuad(part);
+    }
 }
 
-// Drawn just as a frame would draw the run, into the area that the run reaches. A layer at the bottom covers
-// the background too: it is opaque, and shows exactly what the run would.
-SdlRenderer::Layer SdlRenderer::compose(std::span<const Quad> run, const Picture& picture) {
-    const PixelRect screen{0, 0, picture.size.width, picture.size.height};
-    const bool isBottom = run.data() == picture.quads.data();
-    PixelRect area = isBottom ? screen : PixelRect{};
-    for (const Quad& quad : run) {
-        if (isBottom) break;
-        const Rect reach = quad.placement.matrix.apply(rectOf(*quad.picture).toRect());
-        if (!std::isfinite(reach.width + reach.height)) continue;
-        // Filtering reaches a pixel further.
-        area = area.united(
-            PixelRect::around(Rect{reach.x - 1, reach.y - 1, reach.width + 2, reach.height + 2}.intersected(
-                                  quad.placement.clip))
-                .intersected(screen));
+PixelRect SdlRenderer::areaHiddenBy(const Quad& quad) {
+    const Placement& placement = quad.placement;
+    if (placement.matrix.b != 0 || placement.matrix.c != 0 || !isSolid(placement)) return {};
+    const Upload& upload = uploadOf(quad.picture);
+    if (!upload.texture) return {};
+    PixelRect opaque = upload.flatColor >= kOpaque ? upload.flat : PixelRect{};
+    for (const PixelRect& part : upload.opaqueParts) {
+        if (part.width * part.height > opaque.width * opaque.height) opaque = part;
     }
-
-    Layer layer{{run.begin(), run.end()}, {}, {Matrix::translation(area.x, area.y), area.toRect()}};
-    Upload& upload = layer.upload;
-    upload.serial = ++_uploadsMade;
-    upload.size = {area.width, area.height};
-    if (area.isEmpty()) return layer;
-    fitTexture(upload.texture, upload.size, SDL_TEXTUREACCESS_TARGET);
-    if (!upload.texture) return layer;
-
-    SDL_SetRenderTarget(_renderer.get(), upload.texture.get());
-    clear(isBottom ? picture.background : 0, isBottom ? SDL_ALPHA_OPAQUE : SDL_ALPHA_TRANSPARENT);
-    const Matrix toLayer = Matrix::translation(-area.x, -area.y);
-    std::vector<Quad> moved(run.begin(), run.end());
-    std::vector<Item> items;
-    for (Quad& quad : moved) {
-        quad.placement.matrix = quad.placement.matrix.then(toLayer);
-        quad.placement.clip = toLayer.apply(quad.placement.clip);
-        items.push_back({&quad, nullptr});
-    }
-    drawItems(items);
-    SDL_RenderSetClipRect(_renderer.get(), nullptr);
-    setSmoothing(*upload.texture, Smoothing::none);
-
-    Parts parts;
-    if (isBottom) {
-        parts.opaque = {PixelRect{0, 0, area.width, area.height}};
-    } else {
-        SquareCover cover({0, 0, area.width, area.height});
-        for (const Quad& quad : moved) {
-            const Upload& shown = uploadOf(quad.picture);
-            cover.add(quad.placement, shown.opaqueParts, shown.translucentParts);
-        }
-        parts = partsOf(upload.size, cover);
-    }
-    upload.isOpaque = isBottom;
-    setParts(upload, std::move(parts.opaque), std::move(parts.translucent));
-    return layer;
-}
-
-void SdlRenderer::drawItems(std::span<const Item> items) {
-    if (items.empty()) return;
-    drawBackdrop(items.front(), items.subspan(1));
-    for (const Item& item : items.subspan(1)) drawItem(item);
-}
-
-// Deep water or solid ground can hide much of the backdrop, which is then drawn only where it shows. Where it
-// does is worked out again only when what hides it changes.
-void SdlRenderer::drawBackdrop(const Item& backdrop, std::span<const Item> above) {
-    _hiders.clear();
-    for (const Item& item : above) {
-        const Placement& placement = placementOf(item);
-        if (placement.matrix.b != 0 || placement.matrix.c != 0 || !isSolid(placement)) continue;
-        const Upload& upload = item.layer != nullptr ? item.layer->upload : uploadOf(item.quad->picture);
-        if (upload.texture && (!upload.opaqueParts.empty() || upload.flatColor >= kOpaque))
-            _hiders.push_back({&upload, upload.serial, placement});
-    }
-    const PixelRect all = PixelRect::around(placementOf(backdrop).clip);
-    if (_hiders != _backdropHiders || all != _backdropArea) {
-        _backdropHiders = _hiders;
-        _backdropArea = all;
-        findWhereBackdropShows();
-    }
-    if (_backdropShows.size() == 1 && _backdropShows.front() == all) return drawItem(backdrop);
-    for (const PixelRect& area : _backdropShows) drawItem(backdrop, area.toRect());
-}
-
-void SdlRenderer::findWhereBackdropShows() {
-    const PixelRect& all = _backdropArea;
-    SquareCover cover(all);
-    for (const auto& [upload, serial, placement] : _backdropHiders) {
-        std::vector<PixelRect> opaque = upload->opaqueParts;
-        if (upload->flatColor >= kOpaque && !upload->flat.isEmpty()) opaque.push_back(upload->flat);
-        cover.add(placement, opaque, {});
-    }
-    _backdropShows.clear();
-    if (cover.hiddenSquares() * kPartSide * kPartSide < kSmallestFlatArea) {
-        _backdropShows.push_back(all);
-        return;
-    }
-    const Parts parts = partsOf({all.width, all.height}, [&](const PixelRect& square) {
-        return cover(square) == Cover::all ? Cover::none : Cover::some;
-    });
-    for (const PixelRect& part : parts.translucent)
-        _backdropShows.push_back({part.x + all.x, part.y + all.y, part.width, part.height});
-}
-
-void SdlRenderer::drawItem(const Item& item, const std::optional<Rect>& clip) {
-    if (item.layer != nullptr) {
-        Placement placement = item.layer->placement;
-        if (clip) placement.clip = *clip;
-        return drawPicture(placement, Smoothing::none, item.layer->upload);
-    }
-    if (!clip) return drawQuad(*item.quad);
-    Quad part = *item.quad;
-    part.placement.clip = *clip;
-    drawQuad(part);
+    if (opaque.isEmpty()) return {};
+    const Rect area = placement.matrix.apply(opaque.toRect());
+    if (!std::isfinite(area.width + area.height)) return {};
+    return PixelRect::around(
+        Rect{area.x + 1, area.y + 1, area.width - 2, area.height - 2}.intersected(placement.clip));
 }
 
 void SdlRenderer::drawQuad(const Quad& quad) {
-    const Rect area = quad.placement.matrix.apply(rectOf(*quad.picture).toRect());
-    if (!std::isfinite(area.width + area.height) || area.intersected(quad.placement.clip).isEmpty()) return;
+    const Placement& placement = quad.placement;
+    const PixelRect whole = rectOf(*quad.picture);
+    const Rect area = placement.matrix.apply(whole.toRect());
+    if (!std::isfinite(area.width + area.height) || area.intersected(placement.clip).isEmpty()) return;
     const Upload& upload = uploadOf(quad.picture);
-    if (upload.texture) drawPicture(quad.placement, quad.smoothing, upload);
-}
+    if (!upload.texture) return;
 
-void SdlRenderer::drawPicture(const Placement& placement, Smoothing smoothing, const Upload& upload) {
-    const Rect area = placement.matrix.apply(PixelRect{0, 0, upload.size.width, upload.size.height}.toRect());
-    setSmoothing(*upload.texture, smoothing);
+    setSmoothing(*upload.texture, quad.smoothing);
     const SDL_Rect clip = toSdl(PixelRect::around(placement.clip));
     SDL_RenderSetClipRect(_renderer.get(), &clip);
 
     const PixelRect& flat = upload.flat;
     const Rect flatArea = placement.matrix.apply(flat.toRect());
     if (flat.isEmpty() || flatArea.width * flatArea.height < kSmallestFlatArea)
-        return drawParts(placement, smoothing, upload, area.width * area.height);
+        return drawParts(quad, upload, area.width * area.height);
 
     const bool hidesAll = upload.isOpaque && isSolid(placement);
     SDL_SetTextureBlendMode(upload.texture.get(),
@@ -580,9 +366,9 @@ void SdlRenderer::drawPicture(const Placement& placement, Smoothing smoothing, c
     const bool isFlatOpaque = upload.flatColor >= kOpaque && isSolid(placement);
     SDL_SetRenderDrawBlendMode(_renderer.get(),
                                isFlatOpaque ? SDL_BLENDMODE_NONE : premultiplied(placement.blendMode));
-    drawAreas(placement, upload, {&flat, 1}, nullptr, upload.flatColor);
-    const std::array xs{0, flat.x, flat.right(), upload.size.width};
-    const std::array ys{0, flat.y, flat.bottom(), upload.size.height};
+    drawAreas(quad, {&flat, 1}, nullptr, upload.flatColor);
+    const std::array xs{0, flat.x, flat.right(), whole.width};
+    const std::array ys{0, flat.y, flat.bottom(), whole.height};
     std::array<PixelRect, 8> cells;
     std::size_t count = 0;
     for (std::size_t row = 0; row < 3; ++row) {
@@ -591,34 +377,31 @@ void SdlRenderer::drawPicture(const Placement& placement, Smoothing smoothing, c
             if (cell != flat) cells.at(count++) = cell;
         }
     }
-    drawAreas(placement, upload, {cells.data(), count}, upload.texture.get(), kWhite);
+    drawAreas(quad, {cells.data(), count}, upload.texture.get(), kWhite);
 }
 
 // Blending and sampling are most of a frame when the processor does the drawing. Opaque parts need no
 // blending, and transparent ones need nothing at all.
-void SdlRenderer::drawParts(const Placement& placement, Smoothing smoothing, const Upload& upload,
-                            double screenArea) {
+void SdlRenderer::drawParts(const Quad& quad, const Upload& upload, double screenArea) {
     SDL_Texture* texture = upload.texture.get();
-    const SDL_BlendMode blended = premultiplied(placement.blendMode);
-    // Unsmoothed and scaled, a pixel may fall right between two of the picture's, and parts could choose
-    // differently.
-    if ((smoothing == Smoothing::none && !isPixelForPixel(placement.matrix)) ||
-        screenArea < kSmallestPartedArea) {
-        const bool hidesAll = upload.isOpaque && isSolid(placement);
+    const SDL_BlendMode blended = premultiplied(quad.placement.blendMode);
+    // Unsmoothed, a pixel may fall right between two of the picture's, and parts could choose differently.
+    if (quad.smoothing == Smoothing::none || screenArea < kSmallestPartedArea) {
+        const bool hidesAll = upload.isOpaque && isSolid(quad.placement);
         SDL_SetTextureBlendMode(texture, hidesAll ? SDL_BLENDMODE_NONE : blended);
-        const PixelRect whole{0, 0, upload.size.width, upload.size.height};
-        return drawAreas(placement, upload, {&whole, 1}, texture, kWhite);
+        const PixelRect whole = rectOf(*quad.picture);
+        return drawAreas(quad, {&whole, 1}, texture, kWhite);
     }
-    SDL_SetTextureBlendMode(texture, isSolid(placement) ? SDL_BLENDMODE_NONE : blended);
-    drawMesh(placement, upload, upload.opaqueMesh, texture, kWhite);
+    SDL_SetTextureBlendMode(texture, isSolid(quad.placement) ? SDL_BLENDMODE_NONE : blended);
+    drawMesh(quad, upload.opaqueMesh, texture, kWhite);
     SDL_SetTextureBlendMode(texture, blended);
-    drawMesh(placement, upload, upload.translucentMesh, texture, kWhite);
+    drawMesh(quad, upload.translucentMesh, texture, kWhite);
 }
 
 // The colour is premultiplied. It tints the texture, or without one fills the areas. Areas that share a
 // corner share its vertex exactly, so they meet without a seam.
-void SdlRenderer::drawAreas(const Placement& placement, const Upload& upload,
-                            std::span<const PixelRect> areas, SDL_Texture* texture, std::uint32_t color) {
+void SdlRenderer::drawAreas(const Quad& quad, std::span<const PixelRect> areas, SDL_Texture* texture,
+                            std::uint32_t color) {
     _areas.corners.clear();
     _areas.triangles.clear();
     for (const PixelRect& area : areas) {
@@ -627,23 +410,23 @@ void SdlRenderer::drawAreas(const Placement& placement, const Upload& upload,
         _areas.corners.insert(_areas.corners.end(), ends.begin(), ends.end());
         for (const int index : {0, 1, 2, 0, 2, 3}) _areas.triangles.push_back(first + index);
     }
-    drawMesh(placement, upload, _areas, texture, color);
+    drawMesh(quad, _areas, texture, color);
 }
 
-void SdlRenderer::drawMesh(const Placement& placement, const Upload& upload, const Mesh& mesh,
-                           SDL_Texture* texture, std::uint32_t color) {
+void SdlRenderer::drawMesh(const Quad& quad, const Mesh& mesh, SDL_Texture* texture, std::uint32_t color) {
     if (mesh.triangles.empty()) return;
     const auto channel = [&](int shift) {
-        return static_cast<Uint8>(std::lround(placement.alpha * (color >> shift & 0xFF)));
+        return static_cast<Uint8>(std::lround(quad.placement.alpha * (color >> shift & 0xFF)));
     };
     const SDL_Color faded{channel(16), channel(8), channel(0), channel(24)};
+    const Size size = quad.picture->size();
     _vertices.clear();
     for (const Point& corner : mesh.corners) {
-        const Point point = placement.matrix.apply(corner);
-        _vertices.push_back({{static_cast<float>(point.x), static_cast<float>(point.y)},
-                             faded,
-                             {static_cast<float>(corner.x / upload.size.width),
-                              static_cast<float>(corner.y / upload.size.height)}});
+        const Point point = quad.placement.matrix.apply(corner);
+        _vertices.push_back(
+            {{static_cast<float>(point.x), static_cast<float>(point.y)},
+             faded,
+             {static_cast<float>(corner.x / size.width), static_cast<float>(corner.y / size.height)}});
     }
     SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), static_cast<int>(_vertices.size()),
                        mesh.triangles.data(), static_cast<int>(mesh.triangles.size()));
@@ -664,9 +447,9 @@ void SdlRenderer::drawOverlay(const Picture& picture) {
     SDL_RenderCopy(_renderer.get(), _overlay.get(), &inked, &inked);
 }
 
-void SdlRenderer::clear(std::uint32_t color, Uint8 alpha) {
+void SdlRenderer::clear(std::uint32_t color) {
     SDL_SetRenderDrawColor(_renderer.get(), static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
-                           static_cast<Uint8>(color), alpha);
+                           static_cast<Uint8>(color), SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer.get());
 }
 
@@ -688,27 +471,21 @@ const SdlRenderer::Upload& SdlRenderer::uploadOf(const std::shared_ptr<const Pix
     if (!isNew) return upload;
 
     upload.source = picture;
-    upload.serial = ++_uploadsMade;
     const std::shared_ptr<const Pixels> pixels = picture->pixels();
     if (!pixels) return upload;
     upload.bytes = pixels->data().size_bytes();
-    upload.size = {pixels->width(), pixels->height()};
-    analyse(upload, *pixels);
-    fitTexture(upload.texture, upload.size, SDL_TEXTUREACCESS_STATIC);
+    upload.isOpaque = std::ranges::all_of(pixels->data(), [](auto pixel) { return pixel >= kOpaque; });
+    upload.flat = flatMiddleOf(*pixels);
+    if (!upload.flat.isEmpty())
+        upload.flatColor = pixels->data()[upload.flat.y * pixels->width() + upload.flat.x];
+    const Parts parts = partsOf(*pixels);
+    const std::vector<Point> corners = cornersOf(parts);
+    addFans(upload.opaqueMesh, parts.opaque, corners);
+    addFans(upload.translucentMesh, parts.translucent, corners);
+    upload.opaqueParts = parts.opaque;
+    fitTexture(upload.texture, {pixels->width(), pixels->height()}, SDL_TEXTUREACCESS_STATIC);
     copyToTexture(*pixels, pixels->rect(), upload.texture.get());
     return upload;
-}
-
-// A frame draws a layer and not the pictures in it, but the layer is composed from them again when one of
-// its neighbours changes, and the backdrop's among them is as large as the screen: those stay on the
-// device for as long as the layer lasts.
-void SdlRenderer::keepLayerSources() {
-    for (const Layer& layer : _layers) {
-        for (const Quad& quad : layer.quads) {
-            const auto entry = _uploads.find(quad.picture.get());
-            if (entry != _uploads.end()) entry->second.drawn = _picturesDrawn;
-        }
-    }
 }
 
 // Of those that the last picture did not show, the ones shown most lately stay.
@@ -730,25 +507,6 @@ void SdlRenderer::dropSpareUploads() {
         spareBytes += entry->second.bytes;
         if (spareBytes > kSpareUploadBytes) _uploads.erase(entry);
     }
-}
-
-void SdlRenderer::analyse(Upload& upload, const Pixels& pixels) {
-    upload.isOpaque = std::ranges::all_of(pixels.data(), [](auto pixel) { return pixel >= kOpaque; });
-    upload.flat = flatMiddleOf(pixels);
-    if (!upload.flat.isEmpty())
-        upload.flatColor = pixels.data()[upload.flat.y * pixels.width() + upload.flat.x];
-    Parts parts = partsOf({pixels.width(), pixels.height()},
-                          [&](const PixelRect& square) { return coverOf(pixels, square); });
-    setParts(upload, std::move(parts.opaque), std::move(parts.translucent));
-}
-
-void SdlRenderer::setParts(Upload& upload, std::vector<PixelRect> opaque,
-                           std::vector<PixelRect> translucent) {
-    upload.opaqueParts = std::move(opaque);
-    upload.translucentParts = std::move(translucent);
-    const std::vector<Point> corners = cornersOf({upload.opaqueParts, upload.translucentParts});
-    addFans(upload.opaqueMesh, upload.opaqueParts, corners);
-    addFans(upload.translucentMesh, upload.translucentParts, corners);
 }
 
 // Returns whether the texture had to be made anew. It is null when the device refuses the size.
