@@ -1,6 +1,7 @@
 #include "platform/classic/StageOverlay.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -9,6 +10,12 @@
 #include "platform/classic/Stage.h"
 
 namespace platform::classic {
+namespace {
+
+/// Screen pixels around the ink.
+constexpr int kLeastMargin = 32;
+
+}  // namespace
 
 PixelRect StageOverlay::update() {
     const Matrix toScreen = _stage.stageToScreen();
@@ -27,19 +34,34 @@ PixelRect StageOverlay::update() {
     for (const Mark& mark : _marks) _inked = _inked.united(mark.area);
 
     if (_inked.isEmpty()) {
-        // A picture the size of the screen is kept only while there is something to show in it.
+        // Pixels are kept only while there is something to show in them.
         _pixels = {};
+        _area = {};
         return dirty;
     }
-    if (_pixels.rect().isEmpty()) {
-        _pixels = Pixels(screen.width, screen.height);
-        dirty = _pixels.rect();
-    }
-    _pixels.fillRect(dirty, 0);
-    Painter painter(_pixels, dirty);
+    if (fitArea(screen)) dirty = _area;
+    dirty = dirty.intersected(_area);
+    const PixelRect inPixels{dirty.x - _area.x, dirty.y - _area.y, dirty.width, dirty.height};
+    _pixels.fillRect(inPixels, 0);
+    Painter painter(_pixels, inPixels);
     painter.setFast(_stage.quality() == StageQuality::low);
-    if (!dirty.isEmpty()) Renderer::paint(painter, _stage, toScreen);
+    const Matrix toPixels = toScreen.then(Matrix::translation(-_area.x, -_area.y));
+    if (!dirty.isEmpty()) Renderer::paint(painter, _stage, toPixels);
     return dirty;
+}
+
+// The room lets a pointer or a trail move a little before the pixels must be made again.
+bool StageOverlay::fitArea(Size screen) {
+    const int margin = std::max(kLeastMargin, std::max(_inked.width, _inked.height) / 4);
+    const PixelRect wanted =
+        PixelRect{_inked.x - margin, _inked.y - margin, _inked.width + 2 * margin, _inked.height + 2 * margin}
+            .intersected({0, 0, screen.width, screen.height});
+    const auto pixelCount = [](const PixelRect& rect) { return std::int64_t{rect.width} * rect.height; };
+    const bool holdsInk = !_pixels.rect().isEmpty() && _area.united(_inked) == _area;
+    if (holdsInk && pixelCount(_area) <= 2 * pixelCount(wanted)) return false;
+    _area = wanted;
+    _pixels = Pixels(_area.width, _area.height);
+    return true;
 }
 
 void StageOverlay::collectMarks(const DisplayObject& object, const Matrix& transform,

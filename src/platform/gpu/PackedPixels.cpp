@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -42,12 +43,11 @@ public:
     void add(std::shared_ptr<PackedPixels> target, classic::Pixels pixels) {
         std::promise<void> packed;
         target->_packing = packed.get_future();
-        Bytes room = roomFor(pixels);
         const std::size_t bytes = pixels.data().size_bytes();
         std::unique_lock lock(_mutex);
         _changed.wait(lock, [&] { return _bytesAhead == 0 || _bytesAhead + bytes <= kMostBytesAhead; });
         _bytesAhead += bytes;
-        _jobs.push_back({std::move(target), std::move(pixels), std::move(room), std::move(packed)});
+        _jobs.push_back({std::move(target), std::move(pixels), std::move(packed)});
         lock.unlock();
         _changed.notify_all();
     }
@@ -56,7 +56,6 @@ private:
     struct Job {
         std::shared_ptr<PackedPixels> target;
         classic::Pixels pixels;
-        Bytes room;
         std::promise<void> packed;
     };
 
@@ -69,7 +68,7 @@ private:
             _jobs.pop_front();
             lock.unlock();
             try {
-                job.target->pack(job.pixels, std::move(job.room));
+                job.target->pack(job.pixels, _room);
                 job.packed.set_value();
             } catch (...) {
                 job.packed.set_exception(std::current_exception());
@@ -86,12 +85,14 @@ private:
     std::condition_variable _changed;
     std::deque<Job> _jobs;
     std::size_t _bytesAhead = 0;  // of the pictures given and not yet packed
+    Room _room;
     bool _isEnding = false;
     std::thread _thread;  // last, so that it starts after the rest is made
 };
 
 PackedPixels::PackedPixels(const classic::Pixels& pixels) : _size{pixels.width(), pixels.height()} {
-    pack(pixels, roomFor(pixels));
+    Room room;
+    pack(pixels, room);
 }
 
 std::shared_ptr<PackedPixels> PackedPixels::packLater(classic::Pixels pixels) {
@@ -105,27 +106,22 @@ void PackedPixels::FreeBytes::operator()(char* bytes) const {
     std::free(bytes);
 }
 
-// The room is taken on the caller's thread, and shrunk in place, so that the packed bytes lie with the rest
-// of the program's memory, or in a mapping of their own when the room is large. Pieces spread over a
-// packer's own arena of the heap would be harder to give back.
-PackedPixels::Bytes PackedPixels::roomFor(const classic::Pixels& pixels) {
-    const int byteCount = static_cast<int>(pixels.data().size_bytes());
-    if (byteCount == 0) return nullptr;
-    Bytes room(static_cast<char*>(std::malloc(LZ4_compressBound(byteCount))));
-    if (!room) throw std::bad_alloc();
-    return room;
-}
-
-void PackedPixels::pack(const classic::Pixels& pixels, Bytes room) {
+// Packed into a room that is kept for the next picture, and then copied to a block of their own size: a room
+// shrunk in place would leave its end as a hole between the packed pictures, which few blocks fit.
+void PackedPixels::pack(const classic::Pixels& pixels, Room& room) {
     const int byteCount = static_cast<int>(pixels.data().size_bytes());
     if (byteCount == 0) return;
-    _byteCount = LZ4_compress_default(reinterpret_cast<const char*>(pixels.data().data()), room.get(),
-                                      byteCount, LZ4_compressBound(byteCount));
-    if (auto* shrunk = static_cast<char*>(std::realloc(room.get(), _byteCount))) {
-        static_cast<void>(room.release());
-        room.reset(shrunk);
+    const int bound = LZ4_compressBound(byteCount);
+    if (room.size < bound) {
+        room.bytes.reset(static_cast<char*>(std::malloc(static_cast<std::size_t>(bound))));
+        if (!room.bytes) throw std::bad_alloc();
+        room.size = bound;
     }
-    _bytes = std::move(room);
+    _byteCount = LZ4_compress_default(reinterpret_cast<const char*>(pixels.data().data()), room.bytes.get(),
+                                      byteCount, bound);
+    _bytes.reset(static_cast<char*>(std::malloc(static_cast<std::size_t>(_byteCount))));
+    if (!_bytes) throw std::bad_alloc();
+    std::memcpy(_bytes.get(), room.bytes.get(), static_cast<std::size_t>(_byteCount));
 }
 
 std::shared_ptr<const classic::Pixels> PackedPixels::pixels() const {

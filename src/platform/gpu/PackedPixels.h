@@ -35,9 +35,14 @@ private:
     using Bytes = std::unique_ptr<char[], FreeBytes>;
 
     explicit PackedPixels(Size size) : _size(size) {}
-    static Bytes roomFor(const classic::Pixels& pixels);
-    /// Packs into the room and gives back what is left of it.
-    void pack(const classic::Pixels& pixels, Bytes room);
+    /// Where pictures are packed before they are copied to a block of their own size. It is kept for the
+    /// next, and the system gives it pages only as far as packing fills it.
+    struct Room {
+        Bytes bytes;
+        int size = 0;
+    };
+
+    void pack(const classic::Pixels& pixels, Room& room);
     void awaitPacking() const;
 
     Size _size;

@@ -76,7 +76,7 @@ classic::Pixels Screen::capture() {
 Picture Screen::composePicture() {
     classic::StageOverlay& overlay = _stage->overlay();
     const classic::PixelRect changed = overlay.update();
-    return {size(), _background, collectQuads(), overlay.pixels(), overlay.inked(), changed};
+    return {size(), _background, collectQuads(), overlay.pixels(), overlay.area(), overlay.inked(), changed};
 }
 
 Window& Screen::drawingWindow() {

@@ -21,7 +21,9 @@ struct Picture {
     std::uint32_t background;
     std::span<const Quad> quads;
     const classic::Pixels& overlay;
-    /// Where the overlay is not transparent, and where it differs from that of the picture before.
+    /// Where the overlay's pixels lie in the picture's, where they are not transparent, and where they
+    /// differ from those of the picture before.
+    classic::PixelRect overlayArea;
     classic::PixelRect inked;
     classic::PixelRect changed;
 };

@@ -35,7 +35,34 @@ TEST_F(Overlay, LetsGoOfItsPixelsOnceNothingShowsAnyMore) {
     EXPECT_TRUE(overlay.pixels().data().empty());
     stage->addChild(box);
     const PixelRect repainted = overlay.update();
-    EXPECT_EQ(repainted, overlay.pixels().rect());
+    EXPECT_EQ(repainted, overlay.area());
+}
+
+TEST_F(Overlay, HoldsOnlyThePartOfTheScreenThatShowsSomething) {
+    stage->setScreenSize({1000, 1000});
+    const auto box = addBox(*stage, {20, 20, 10, 10});
+    const auto holdsInk = [&] {
+        overlay.update();
+        const PixelRect area = overlay.area();
+        return area.united(overlay.inked()) == area &&
+               overlay.pixels().rect() == PixelRect{0, 0, area.width, area.height};
+    };
+    ASSERT_TRUE(holdsInk());
+    const PixelRect first = overlay.area();
+    EXPECT_LT(first.width, 200);
+
+    // A little way stays within the room; far away, or grown large, it takes other pixels.
+    box->setX(25);
+    EXPECT_TRUE(holdsInk());
+    EXPECT_EQ(overlay.area(), first);
+    box->setX(120);
+    EXPECT_TRUE(holdsInk());
+    EXPECT_NE(overlay.area(), first);
+    box->setScaleX(10);
+    EXPECT_TRUE(holdsInk());
+    box->setScaleX(1);
+    EXPECT_TRUE(holdsInk());
+    EXPECT_EQ(overlay.area().width, first.width);
 }
 
 TEST_F(Overlay, RepaintsOnlyAroundWhatChanged) {
@@ -81,9 +108,10 @@ TEST_F(Overlay, AlwaysMatchesAFreshPainting) {
         change();
         overlay.update();
         const Pixels fresh = pictureOf(*stage, stage->stageToScreen(), stage->screenSize());
-        ASSERT_EQ(overlay.pixels().rect(), fresh.rect()) << what;
-        EXPECT_EQ(countDifferent(overlay.pixels(), fresh, 8), 0) << what;
         EXPECT_EQ(overlay.inked().united(fresh.alphaBounds()), overlay.inked()) << what;
+        if (overlay.inked().isEmpty()) continue;
+        ASSERT_EQ(overlay.area().intersected(fresh.rect()), overlay.area()) << what;
+        EXPECT_EQ(countDifferent(overlay.pixels(), fresh.cropped(overlay.area()), 8), 0) << what;
     }
 }
 

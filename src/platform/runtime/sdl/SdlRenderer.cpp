@@ -438,13 +438,19 @@ void SdlRenderer::drawOverlay(const Picture& picture) {
         _overlay.reset();
         return;
     }
+    const PixelRect& area = picture.overlayArea;
+    const auto inPixels = [&](const PixelRect& rect) {
+        const PixelRect moved{rect.x - area.x, rect.y - area.y, rect.width, rect.height};
+        return moved.intersected(pixels.rect());
+    };
     const bool isNew = fitTexture(_overlay, {pixels.width(), pixels.height()}, SDL_TEXTUREACCESS_STATIC);
-    copyToTexture(pixels, isNew ? pixels.rect() : picture.changed.intersected(pixels.rect()), _overlay.get());
+    copyToTexture(pixels, isNew ? pixels.rect() : inPixels(picture.changed), _overlay.get());
     if (picture.inked.isEmpty()) return;
 
-    const SDL_Rect inked = toSdl(picture.inked);
+    const SDL_Rect from = toSdl(inPixels(picture.inked));
+    const SDL_Rect to{area.x + from.x, area.y + from.y, from.w, from.h};
     SDL_SetTextureBlendMode(_overlay.get(), premultiplied(BlendMode::normal));
-    SDL_RenderCopy(_renderer.get(), _overlay.get(), &inked, &inked);
+    SDL_RenderCopy(_renderer.get(), _overlay.get(), &from, &to);
 }
 
 void SdlRenderer::clear(std::uint32_t color) {
