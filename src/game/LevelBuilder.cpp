@@ -6,6 +6,7 @@
 
 #include "game/CustomHitTest.h"
 #include "game/G.h"
+#include "game/LevelPictures.h"
 #include "game/Units.h"
 #include "game/achievements/AchManager.h"
 #include "game/objects/Beetle.h"
@@ -77,11 +78,13 @@ b2Body& balkBody(std::size_t index) {
 
 void LevelBuilder::build(const platform::classic::Sprite& layout) {
     PhysicsSystem::renewIfEmpty();
+    LevelPictures::beginBuild();
     for (const auto& child : layout.children()) {
         if (auto* clip = dynamic_cast<Clip*>(child.get())) addPiece(*clip);
     }
     for (Clip* pin : _fixedPins) addFixedPin(*pin);
     for (Clip* pin : _joiningPins) addJoiningPin(*pin);
+    LevelPictures::endBuild();
 }
 
 void LevelBuilder::addPiece(Clip& clip) {

@@ -1,3 +1,4 @@
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -6,12 +7,16 @@
 #include "game/LevelManager.h"
 #include "game/Units.h"
 #include "game/objects/Box.h"
+#include "game/objects/Pivot.h"
 #include "game/objects/Pivot2.h"
 #include "game/objects/PivotFree.h"
 #include "game/objects/PivotMotor.h"
 #include "game/objects/Platform.h"
+#include "game/objects/PlatformsSkin.h"
 #include "game/objects/Water.h"
 #include "game/screens/GameScreen.h"
+#include "platform/classic/MovieClip.h"
+#include "platform/gpu/Texture.h"
 
 namespace game {
 namespace {
@@ -152,6 +157,50 @@ TEST(LevelBuilderTest, ReadsSizesUnturnedAndPassesOverWhatItDoesNotKnow) {
 
     LevelManager::Content_mc.reset();
     EXPECT_THROW(LevelManager::LoadLevel(1), std::invalid_argument);
+}
+
+TEST(LevelBuilderTest, ARebuildBakesOnlyThePicturesOfClipsThatChangedAndLetsTheOldOnesGo) {
+    GameRun run;
+    run.enter(R"(place meadow_ground x=320 y=440 size=600x80
+                 place meadow_bush x=100 y=400
+                 place balk2 x=300 y=200
+                 place balk2 x=300 y=200 rotation=90
+                 place pin x=300 y=200)");
+    using Textures = std::vector<std::shared_ptr<platform::gpu::Texture>>;
+    const auto pictures = [] {
+        Textures textures;
+        G::forEach<PlatformsSkin>([&](const PlatformsSkin& skin) {
+            textures.push_back(skin.graphicsBody->_curAnim->frames().at(0));
+        });
+        G::forEach<Pivot>(
+            [&](const Pivot& pin) { textures.push_back(pin.graphicsBody->_curAnim->frames().at(0)); });
+        return textures;
+    };
+    std::weak_ptr<platform::gpu::Texture> ground;
+    {
+        const Textures first = pictures();
+        ASSERT_EQ(first.size(), 4U);
+        EXPECT_EQ(first[2], first[3]) << "a pin in two balks";
+
+        run.screen<GameScreen>()->CreateLevel(1);
+        EXPECT_EQ(pictures(), first);
+
+        using platform::classic::Sprite;
+        std::vector<Sprite*> skins;
+        for (const auto& child :
+             dynamic_cast<Sprite&>(*LevelManager::Content_mc->getChildByName("Level")).children()) {
+            if (child->name() == "mc_PlatformSkin") skins.push_back(dynamic_cast<Sprite*>(child.get()));
+        }
+        ASSERT_EQ(skins.size(), 2U);
+        skins[1]->children().at(0)->setAlpha(0.5);
+        run.screen<GameScreen>()->CreateLevel(1);
+        const Textures second = pictures();
+        EXPECT_EQ(second[0], first[0]);
+        EXPECT_NE(second[1], first[1]) << "the bush that changed";
+        ground = first[0];
+    }
+    run.enter("place meadow_ground x=320 y=440 size=600x80");
+    EXPECT_TRUE(ground.expired()) << "a clip of another layout";
 }
 
 TEST(LevelBuilderTest, TearingALevelDownLeavesNothingInTheWorldOrOnTheScreen) {

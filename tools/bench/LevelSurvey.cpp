@@ -55,15 +55,23 @@ public:
     LevelSurvey survey() {
         _run.onEachFrame([this] { onFrame(); });
         _run.enter(1);
+        // The line that the first level has begun comes within the frame that builds it, which ends here.
+        _run.player().wait(1);
         LevelSurvey costs{};
         for (int level = 1; level <= kLastLevel; ++level) {
+            _isRestarting = true;
             _run.restart();
+            _isRestarting = false;
             // The means are those of one play: the restart's flash stands in for the opening lids.
             Samples& samples = _samples.at(level - 1);
-            samples = {.build = samples.build};
+            samples = {.build = samples.build, .restart = samples.restart};
             _run.win();
-            costs.at(level - 1) = {level, samples.walks.value(), samples.wholeFrame.value(),
-                                   samples.backdropFrame.value(), samples.build};
+            costs.at(level - 1) = {level,
+                                   samples.walks.value(),
+                                   samples.wholeFrame.value(),
+                                   samples.backdropFrame.value(),
+                                   samples.build,
+                                   samples.restart};
         }
         return costs;
     }
@@ -74,6 +82,7 @@ private:
         Mean wholeFrame;
         Mean backdropFrame;
         double build = 0;
+        double restart = 0;
     };
 
     // The virtual clock never waits, so all the time between two calls is the app's own work.
@@ -92,7 +101,8 @@ private:
         Samples& samples = _samples.at(_run.level() - 1);
         if (std::exchange(_levelsSeen, _run.levelsBuilt()) != _run.levelsBuilt()) {
             screen.render();
-            samples.build = std::max(samples.build, update + _watch.lap());
+            double& cost = _isRestarting ? samples.restart : samples.build;
+            cost = std::max(cost, update + _watch.lap());
             return;
         }
         const Quad backdrop = screen.collectQuads().at(0);
@@ -108,6 +118,7 @@ private:
     Stopwatch _watch;
     std::array<Samples, kLastLevel> _samples;
     int _levelsSeen = 0;
+    bool _isRestarting = false;
 };
 
 }  // namespace

@@ -15,8 +15,10 @@ struct LevelCosts {
     double wholeFrame;
     /// The mean of frames that draw only this level's backdrop, rendered in turn with the whole ones.
     double backdropFrame;
-    /// The whole frame in which the level is built or restarted, whichever is longer, with its uploads.
+    /// The whole frame in which the level is first built, with its uploads.
     double build;
+    /// The same for a restart, which finds much of what it needs made already.
+    double restart;
 };
 
 using LevelSurvey = std::array<LevelCosts, kLastLevel>;

@@ -42,7 +42,9 @@ void reportStartUp(Report& report) {
 }
 
 void reportLevels(Report& report) {
-    if (!report.wants("walks") && !report.wants("frame") && !report.wants("build")) return;
+    if (!report.wants("walks") && !report.wants("frame") && !report.wants("build") &&
+        !report.wants("restart"))
+        return;
     // The first play on a machine compiles the drawing's programs into the disk cache, which a player waits
     // for once and not in every frame; the figures are those of the plays after it.
     Measurement(surveyLevels).take();
@@ -54,11 +56,14 @@ void reportLevels(Report& report) {
                 "update and draw walks of level " + to_string(walks.level) + ", beside a frame's time"});
     const LevelCosts frame =
         worst([](const LevelCosts& costs) { return costs.wholeFrame / costs.backdropFrame; });
-    report.add({"frame", kMilliseconds, frame.wholeFrame, 2.5 * frame.backdropFrame, frame.backdropFrame,
+    report.add({"frame", kMilliseconds, frame.wholeFrame, 1.5 * frame.backdropFrame, frame.backdropFrame,
                 "whole frame of level " + to_string(frame.level) + ", beside its backdrop alone"});
     const LevelCosts build = worst(&LevelCosts::build);
     report.add({"build", kMilliseconds, build.build, 3 * kFrameSeconds, kFrameSeconds,
-                "building or restarting level " + to_string(build.level) + ", beside a frame's time"});
+                "building level " + to_string(build.level) + " anew, beside a frame's time"});
+    const LevelCosts restart = worst(&LevelCosts::restart);
+    report.add({"restart", kMilliseconds, restart.restart, kFrameSeconds, kFrameSeconds,
+                "restarting level " + to_string(restart.level) + ", beside a frame's time"});
 }
 
 void reportPause(Report& report) {
@@ -101,7 +106,7 @@ std::optional<std::vector<std::string>> readNames(int argc, char** argv) {
     CLI::App line("Measures the app at 1920x1080 with software OpenGL. Exits with 1 after a miss.", "bench");
     line.add_option("FIGURE", names, "Only these figures")
         ->check(CLI::IsMember(
-            {"bake", "start", "walks", "frame", "build", "paused", "peak", "restarts", "loads"}));
+            {"bake", "start", "walks", "frame", "build", "restart", "paused", "peak", "restarts", "loads"}));
     try {
         line.parse(argc, argv);
     } catch (const CLI::Success& request) {

@@ -1,5 +1,6 @@
 #include "game/objects/JoiningPin.h"
 
+#include "game/LevelPictures.h"
 #include "game/Units.h"
 
 namespace game {
@@ -8,7 +9,7 @@ JoiningPin::JoiningPin(const b2JointDef& joint, double radians, platform::classi
     : _initAngle(radians - joint.bodyB->GetAngle()) {
     _joint.create(joint);
     ZelActor& actor = createActor();
-    actor.addAnimation(scene::bake(clip));
+    actor.addAnimation(LevelPictures::of(clip));
     // A restarted level is drawn once before its first update.
     scene::place(actor, PhysicsSystem::toDesign(_joint->GetAnchorB()), toDegrees(radians));
 }

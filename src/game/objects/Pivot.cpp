@@ -1,5 +1,6 @@
 #include "game/objects/Pivot.h"
 
+#include "game/LevelPictures.h"
 #include "game/Units.h"
 
 namespace game {
@@ -21,7 +22,7 @@ Pivot::Pivot(Point position, double radians, platform::classic::MovieClip& clip,
     // Nobody holds the joint: it goes with the first of its bodies.
     joint.Initialize(physicsBody.get(), &balk, physicsBody->GetPosition());
     PhysicsSystem::world->CreateJoint(&joint);
-    createActor().addAnimation(scene::bake(clip));
+    createActor().addAnimation(LevelPictures::of(clip));
 }
 
 void Pivot::Update() {

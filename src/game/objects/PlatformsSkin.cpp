@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/LevelPictures.h"
 #include "platform/classic/MovieClip.h"
 
 namespace game {
@@ -12,7 +13,7 @@ constexpr double kUprightDegrees = 0.001;
 }  // namespace
 
 PlatformsSkin::PlatformsSkin(platform::classic::MovieClip& clip)
-    : graphicsBody(scene::addActor(scene::bake(clip), scene::nextTag())) {
+    : graphicsBody(scene::addActor(LevelPictures::of(clip), scene::nextTag())) {
     scene::place(*graphicsBody, {clip.x(), clip.y()}, clip.rotation());
     if (std::abs(clip.rotation()) > kUprightDegrees) scene::smooth(*graphicsBody);
 }

@@ -84,6 +84,10 @@ public:
     void setGlow(std::optional<GlowFilter> glow);
     /// Keeps the rasterised object, so that merely moving it is cheap. It then moves by whole pixels.
     void setCacheAsBitmap(bool isCached);
+    /// Changes whenever the picture of the object with its children and effects does, and never comes
+    /// back: an equal stamp means the same picture. The object's own place, alpha and visibility do not
+    /// count.
+    std::uint64_t pictureStamp() const { return _treeStamp; }
 
     /// When off, the pointer passes through the object and everything in it.
     bool mouseEnabled() const { return _isMouseEnabled; }
