@@ -1,5 +1,6 @@
 #include "bench/Memory.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <sys/resource.h>
@@ -28,10 +29,17 @@ void renderNowAndThen(AppRun& run) {
     });
 }
 
+// A round leaves more on the device when its last frame was one to render, which comes round every few
+// rounds: each figure is the most that the last rounds before it left.
 Growth growthOver(int rounds, const std::function<void()>& playRound) {
     const auto memoryAfter = [&](int count) {
-        for (int round = 0; round < count; ++round) playRound();
-        return static_cast<double>(platform::memoryInUse());
+        double most = 0;
+        for (int round = 0; round < count; ++round) {
+            playRound();
+            if (round >= count - kFirstRounds)
+                most = std::max(most, static_cast<double>(platform::memoryInUse()));
+        }
+        return most;
     };
     const double afterFirstRounds = memoryAfter(kFirstRounds);
     return {afterFirstRounds, memoryAfter(rounds - kFirstRounds)};

@@ -73,8 +73,9 @@ void reportPause(Report& report) {
 }
 
 void reportGrowth(Report& report, const char* name, const Growth& growth, const std::string& rounds) {
+    const std::string what = "most memory of the last " + to_string(kFirstRounds) + " of " + rounds;
     report.add({name, kMebibytes, growth.afterAll, 1.05 * growth.afterFirstRounds, growth.afterFirstRounds,
-                "memory after " + rounds + ", beside the first " + to_string(kFirstRounds)});
+                what + ", beside the first"});
 }
 
 // These are long and depend on no clock, so they run side by side.
