@@ -6,6 +6,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -20,6 +21,13 @@ namespace {
 
 /// How far ahead of the packing a bake may run: more would only hold more memory.
 constexpr std::size_t kMostBytesAhead = std::size_t{4} << 20;
+
+/// Left as it is, so that the system gives pages only to what is written.
+char* allocate(int byteCount) {
+    auto* bytes = static_cast<char*>(std::malloc(static_cast<std::size_t>(byteCount)));
+    if (bytes == nullptr) throw std::bad_alloc();
+    return bytes;
+}
 
 }  // namespace
 
@@ -113,14 +121,12 @@ void PackedPixels::pack(const classic::Pixels& pixels, Room& room) {
     if (byteCount == 0) return;
     const int bound = LZ4_compressBound(byteCount);
     if (room.size < bound) {
-        room.bytes.reset(static_cast<char*>(std::malloc(static_cast<std::size_t>(bound))));
-        if (!room.bytes) throw std::bad_alloc();
+        room.bytes.reset(allocate(bound));
         room.size = bound;
     }
     _byteCount = LZ4_compress_default(reinterpret_cast<const char*>(pixels.data().data()), room.bytes.get(),
                                       byteCount, bound);
-    _bytes.reset(static_cast<char*>(std::malloc(static_cast<std::size_t>(_byteCount))));
-    if (!_bytes) throw std::bad_alloc();
+    _bytes.reset(allocate(_byteCount));
     std::memcpy(_bytes.get(), room.bytes.get(), static_cast<std::size_t>(_byteCount));
 }
 
