@@ -7,12 +7,15 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <span>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
 #include <lz4.h>
 
 #include "platform/classic/Pixels.h"
+#include "platform/gpu/PackFile.h"
 #include "platform/runtime/Parallel.h"
 #include "platform/runtime/Runtime.h"
 
@@ -98,9 +101,16 @@ private:
     std::thread _thread;  // last, so that it starts after the rest is made
 };
 
-PackedPixels::PackedPixels(const classic::Pixels& pixels) : _size{pixels.width(), pixels.height()} {
+PackedPixels::PackedPixels(Size size) : _size(size), _file(PackFile::ofRun()) {}
+
+PackedPixels::PackedPixels(const classic::Pixels& pixels)
+    : PackedPixels(Size{pixels.width(), pixels.height()}) {
     Room room;
     pack(pixels, room);
+}
+
+PackedPixels::~PackedPixels() {
+    if (_offset) _file->release(*_offset, _byteCount);
 }
 
 std::shared_ptr<PackedPixels> PackedPixels::packLater(classic::Pixels pixels) {
@@ -126,6 +136,10 @@ void PackedPixels::pack(const classic::Pixels& pixels, Room& room) {
     }
     _byteCount = LZ4_compress_default(reinterpret_cast<const char*>(pixels.data().data()), room.bytes.get(),
                                       byteCount, bound);
+    if (_file) {
+        _offset = _file->write({room.bytes.get(), static_cast<std::size_t>(_byteCount)});
+        if (_offset) return;
+    }
     _bytes.reset(allocate(_byteCount));
     std::memcpy(_bytes.get(), room.bytes.get(), static_cast<std::size_t>(_byteCount));
 }
@@ -133,10 +147,17 @@ void PackedPixels::pack(const classic::Pixels& pixels, Room& room) {
 std::shared_ptr<const classic::Pixels> PackedPixels::pixels() const {
     awaitPacking();
     auto pixels = std::make_shared<classic::Pixels>(_size.width, _size.height);
-    if (_bytes) {
-        LZ4_decompress_safe(_bytes.get(), reinterpret_cast<char*>(pixels->data().data()), _byteCount,
-                            static_cast<int>(pixels->data().size_bytes()));
+    if (_byteCount == 0) return pixels;
+    Bytes read;
+    if (_offset) {
+        read.reset(allocate(_byteCount));
+        _file->read(*_offset, {read.get(), static_cast<std::size_t>(_byteCount)});
     }
+    const std::span<std::uint32_t> unpacked = pixels->data();
+    const int unpackedCount = static_cast<int>(unpacked.size_bytes());
+    if (LZ4_decompress_safe(read ? read.get() : _bytes.get(), reinterpret_cast<char*>(unpacked.data()),
+                            _byteCount, unpackedCount) != unpackedCount)
+        throw std::runtime_error("a packed picture was damaged");
     return pixels;
 }
 

@@ -48,6 +48,10 @@ Runtime& Runtime::current() {
     return *currentRuntime;
 }
 
+bool Runtime::isUnderWay() {
+    return currentRuntime != nullptr;
+}
+
 void* Runtime::findOrMakeFacility(const std::type_info& type, std::shared_ptr<void> (*make)()) {
     for (const Slot& slot : _facilities) {
         if (*slot.type == type) return slot.object.get();

@@ -22,6 +22,7 @@ public:
 
     /// Throws std::logic_error outside a run.
     static Runtime& current();
+    static bool isUnderWay();
 
     const RuntimeOptions& options() const { return _options; }
     EventLoop& loop() { return _loop; }

@@ -44,6 +44,24 @@ void FileDescriptor::writeAll(std::string_view bytes) const {
     }
 }
 
+void FileDescriptor::readAt(std::int64_t offset, std::span<char> into) const {
+    while (!into.empty()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(pread(_descriptor, into.data(), into.size(), offset));
+        if (count <= 0) fail(_name, count < 0 ? errno : EIO);
+        into = into.subspan(static_cast<std::size_t>(count));
+        offset += count;
+    }
+}
+
+void FileDescriptor::writeAt(std::int64_t offset, std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(pwrite(_descriptor, bytes.data(), bytes.size(), offset));
+        if (count < 0) fail(_name);
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+        offset += count;
+    }
+}
+
 void FileDescriptor::sync() const {
     // EINVAL: this file system has nothing to sync for such a file.
     if (fsync(_descriptor) != 0 && errno != EINVAL) fail(_name);

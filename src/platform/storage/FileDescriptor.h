@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,9 @@ public:
     /// Throws, as the file being too large, once more than `limit` bytes have come.
     std::string readAll(std::size_t limit = std::string::npos) const;
     void writeAll(std::string_view bytes) const;
+    /// Fills `into` from `offset` on, and throws if the file ends before.
+    void readAt(std::int64_t offset, std::span<char> into) const;
+    void writeAt(std::int64_t offset, std::string_view bytes) const;
     void sync() const;
 
 private:
