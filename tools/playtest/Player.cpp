@@ -5,12 +5,16 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "platform/classic/Pixels.h"
 #include "platform/gpu/Fit.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/DeviceInput.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Value.h"
+#include "platform/storage/Store.h"
 
 namespace playtest {
 namespace {
@@ -29,6 +33,8 @@ constexpr Point kLevelTileSpacing{95, 68};
 constexpr int kLevelColumns = 6;
 /// More than the monster needs to finish its loop and lick, and the lids to close and open.
 constexpr int kFramesToLevelSelect = 180;
+/// The game's saved progress, which holds for each level whether it is unlocked.
+constexpr std::string_view kProgressStore = "levvv6";
 
 platform::DeviceInput& input() {
     return Application::current().input();
@@ -41,6 +47,13 @@ Point toScreen(Point position) {
         platform::gpu::fitShowAll(kDesignArea, {0, 0, 1.0 * screen.width, 1.0 * screen.height});
     const double scale = std::trunc(fit.height) / kDesignArea.height;
     return {std::trunc(fit.x) + position.x * scale, position.y * scale};
+}
+
+/// A save that does not mention the level says nothing either way.
+bool isLockedInSave(int level) {
+    const platform::Value unlocked =
+        platform::Store::open(kProgressStore)->get("lev_" + std::to_string(level - 1) + "_unlocked");
+    return !unlocked.isNone() && !unlocked.toBool();
 }
 
 }  // namespace
@@ -120,7 +133,14 @@ void Player::level(int number) {
 
     const auto [row, column] = std::div(number - 1, kLevelColumns);
     tap({kFirstLevelTile.x + column * kLevelTileSpacing.x, kFirstLevelTile.y + row * kLevelTileSpacing.y});
-    until("analytics: begin level " + std::to_string(number));
+    try {
+        until("analytics: begin level " + std::to_string(number));
+    } catch (const std::runtime_error&) {
+        // A locked tile takes the tap and does nothing, which would read like a fault of the game.
+        if (isLockedInSave(number))
+            throw std::runtime_error("level " + std::to_string(number) + " is locked in this save");
+        throw;
+    }
 }
 
 void Player::tap(Point position) {

@@ -33,7 +33,8 @@ public:
     void key(int code);
 
     /// From start-up, taps through the menus into an unlocked level. It returns as the level is built and
-    /// before its first frame, just as waiting for "analytics: begin level" does on any other way in.
+    /// before its first frame, just as waiting for "analytics: begin level" does on any other way in. A
+    /// level that does not begin fails, and one that the save keeps locked fails saying so.
     void level(int number);
 
 private:

@@ -16,6 +16,7 @@
 #include "qvgamewrapper/context/AppContext.h"
 #include "qvgamewrapper/settings/ALSettings.h"
 #include "qvgamewrapper/settings/BuildSettings.h"
+#include "qvgamewrapper/startup/CurrentURLHandler.h"
 #include "qvgamewrapper/startup/Startup.h"
 #include "qvgamewrapper/ui/StageLayout.h"
 
@@ -46,7 +47,7 @@ std::optional<std::vector<Advert::Description>> parseAdverts(const std::string& 
 
 InGameAd::InGameAd(classic::Stage& stage, const Startup& startup, std::string gameId, Log log)
     : _stage(stage),
-      _context(startup.context),
+      _startup(startup),
       _isLandscape(startup.isLandscape()),
       _useCPMstar(startup.services.useCPMstar),
       _gameId(std::move(gameId)),
@@ -63,10 +64,10 @@ void InGameAd::loadAndShowAd(platform::Point position) {
 
     if (_useCPMstar) {
         fillFromNetwork();
-    } else if (_context->useMoreGames) {
+    } else if (_startup.context->useMoreGames) {
         loadFeed();
     } else {
-        _log("loading:" + _context->localAdURL);
+        _log("loading:" + _startup.context->localAdURL);
         loadLocal();
     }
 }
@@ -108,14 +109,14 @@ void InGameAd::fillFromNetwork() {
 
 void InGameAd::loadFeed() {
     const std::string address =
-        _context->inGameAdURL + "&g=" + ALSettings::getSetting("ovr").value_or(_gameId);
+        _startup.context->inGameAdURL + "&g=" + ALSettings::getSetting("ovr").value_or(_gameId);
     _fetch = platform::Fetch({.address = address, .maxBytes = kMaxFeedBytes},
                              [this](const platform::Reply& reply) { onReply(reply); });
 }
 
 void InGameAd::loadLocal() {
     _loadingLocal = true;
-    _fetch = platform::Fetch({_context->localAdURL, platform::Reach::files},
+    _fetch = platform::Fetch({_startup.context->localAdURL, platform::Reach::files},
                              [this](const platform::Reply& reply) { onReply(reply); });
 }
 
@@ -138,7 +139,7 @@ void InGameAd::onAdverts(const std::string& xml) {
     }
 
     _log("Creating ad rotator..");
-    _adRotator = std::make_shared<AdvertRotator>(*adverts, _context->urlHandler);
+    _adRotator = std::make_shared<AdvertRotator>(*adverts, std::make_shared<CurrentURLHandler>(_startup));
     _adContainer->addChild(_adRotator);
     QVGameDataAPI::logStat(QVGameDataAPI::STAT_ADVERT_VIEW);
     if (_visible) showAd();

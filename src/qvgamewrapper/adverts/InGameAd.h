@@ -11,7 +11,6 @@
 namespace qvgamewrapper {
 
 class AdvertRotator;
-class AppContext;
 struct Startup;
 
 /// One advert box, just above the game or the picker. It is filled by the CPMStar network or from the
@@ -41,7 +40,8 @@ private:
     void onAdverts(const std::string& xml);
 
     classic::Stage& _stage;
-    std::shared_ptr<AppContext> _context;
+    /// Whose current context gives the addresses of the adverts and opens their links.
+    const Startup& _startup;
     bool _isLandscape;
     bool _useCPMstar;
     std::string _gameId;

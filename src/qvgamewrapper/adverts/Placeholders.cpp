@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "platform/modules/Loader.h"
-#include "qvgamewrapper/context/AppContext.h"
 #include "qvgamewrapper/settings/ALSettings.h"
+#include "qvgamewrapper/startup/CurrentURLHandler.h"
 #include "qvgamewrapper/startup/Startup.h"
 
 namespace qvgamewrapper {
@@ -44,7 +44,8 @@ PlaceholderScreen::PlaceholderScreen(const Startup& startup, const char* landsca
 }
 
 ShowThirdPartyAdPlaceholder::ShowThirdPartyAdPlaceholder(const Startup& startup)
-    : PlaceholderScreen(startup, "ads/l.png", "ads/p.png"), _urlHandler(startup.context->urlHandler) {}
+    : PlaceholderScreen(startup, "ads/l.png", "ads/p.png"),
+      _urlHandler(std::make_shared<CurrentURLHandler>(startup)) {}
 
 void ShowThirdPartyAdPlaceholder::onTap(platform::Point stagePosition) {
     const TapRegions& regions = _isLandscape ? kLandscapeRegions : kPortraitRegions;

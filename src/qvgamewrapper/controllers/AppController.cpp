@@ -46,11 +46,10 @@ AppController::AppController(classic::Stage& stage, Startup& startup)
     : gameWrapper(stage, startup.originalScreenRect, startup, *this),
       _stage(stage),
       _startup(startup),
-      _context(startup.context),
       _resumeOverlaySprite(makeResumeOverlay(startup.originalScreenRect)) {
     gameWrapper.signaller.bind([this](const std::string& command) { onGameEvent(command); });
     _resumeOverlaySprite->addEventListener(classic::MouseEvent::kClick, [this] { activateGame(); });
-    if (_context->testing) openConsole();
+    if (context().testing) openConsole();
 
     stage.addEventListener(classic::Stage::kActivate, [this] { onActivate(); });
     stage.addEventListener(classic::Stage::kDeactivate, [this] { onDeactivate(); });
@@ -125,10 +124,9 @@ void AppController::openConsole() {
     gameWrapper.log = log;
 }
 
+// The host makes it the current one before it finds whether a game is bound to hear of it.
 void AppController::setContext(std::shared_ptr<AppContext> context) {
-    _context = std::move(context);
-    _startup.context = _context;
-    gameWrapper.sendPlatformToGame(_context);
+    gameWrapper.sendPlatformToGame(std::move(context));
 }
 
 void AppController::onGameEvent(const std::string& command) {
@@ -169,7 +167,7 @@ void AppController::onDeactivate() {
 void AppController::onActivate() {
     if (std::exchange(_isStageActive, true)) return;
     restoreOrientation();
-    if (_context->wrapperTapToResume) {
+    if (context().wrapperTapToResume) {
         log("showing 'tap to resume' overlay");
         _stage.addChild(_resumeOverlaySprite);
     } else {

@@ -40,7 +40,8 @@ public:
 
     void simulateBackButton();
 
-    AppContext& context() const { return *_context; }
+    /// The current one, which start-up's record holds; read it at each use, for a switch may replace it.
+    AppContext& context() const { return *_startup.context; }
 
     /// Each replaces the context and tells the game, or throws std::logic_error when none is bound.
     void setNookContext();
@@ -60,8 +61,6 @@ protected:
 
     classic::Stage& _stage;
     Startup& _startup;
-    /// The current one; `setContext` replaces it here and in the start-up's record.
-    std::shared_ptr<AppContext> _context;
 
 private:
     void openConsole();

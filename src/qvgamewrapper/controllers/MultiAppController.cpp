@@ -14,6 +14,7 @@
 #include "qvgamewrapper/context/AppContext.h"
 #include "qvgamewrapper/picker/FileStorage.h"
 #include "qvgamewrapper/settings/ALSettings.h"
+#include "qvgamewrapper/startup/CurrentURLHandler.h"
 #include "qvgamewrapper/startup/DebugText.h"
 #include "qvgamewrapper/ui/StageLayout.h"
 
@@ -32,7 +33,6 @@ std::string toText(const platform::Rect& rect) {
 
 MultiAppController::MultiAppController(classic::Stage& stage, Startup& startup)
     : AppController(stage, startup),
-      _urlHandler(_context->urlHandler),
       _waitTimer(kPickerDelay, platform::Timer::Mode::once, [this] { onWaitComplete(); }),
       _comboPickerLoader(std::make_shared<platform::Loader>(platform::Loader::Content::pictureOrArtwork)),
       _pickerScaleMode(stage.scaleMode()) {
@@ -72,9 +72,10 @@ void MultiAppController::showPocketChangeShop() const {
 
 void MultiAppController::onOpenAppPurchasePage(const std::string& packageName) {
     textDebug("open app purchase:" + packageName);
-    if (const AppPurchasePageLinks* link = _context->findDirectLink(packageName)) {
+    const std::shared_ptr<AppContext> context = _startup.context;
+    if (const AppPurchasePageLinks* link = context->findDirectLink(packageName)) {
         QVGameDataAPI::logStat(QVGameDataAPI::STAT_OPEN_APP_PURCHASE_PAGE, packageName);
-        _urlHandler->handleURL(SimpleURL::parseString(link->url));
+        context->urlHandler->handleURL(SimpleURL::parseString(link->url));
     } else {
         log("Unable to determine link URL when trying to open app purchase page for: " + packageName);
     }
@@ -97,7 +98,8 @@ void MultiAppController::onShowWebView(const platform::Rect& rectangle, const st
     if (_webViewReview) {
         _webViewReview->show();
     } else {
-        _webViewReview = std::make_unique<WebViewReviews>(_stage, rectangle, _urlHandler, address);
+        _webViewReview = std::make_unique<WebViewReviews>(
+            _stage, rectangle, std::make_shared<CurrentURLHandler>(_startup), address);
     }
 }
 

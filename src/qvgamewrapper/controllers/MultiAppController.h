@@ -54,7 +54,6 @@ private:
     bool onBackWithoutGame() override;
     void endPickedGame();
 
-    std::shared_ptr<IURLHandler> _urlHandler;
     platform::Timer _waitTimer;
     std::shared_ptr<platform::Loader> _comboPickerLoader;
     classic::StageScaleMode _pickerScaleMode;

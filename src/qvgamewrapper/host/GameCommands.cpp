@@ -1,6 +1,7 @@
 #include "qvgamewrapper/host/GameCommands.h"
 
 #include <exception>
+#include <memory>
 
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Text.h"
@@ -17,7 +18,7 @@ namespace qvgamewrapper {
 
 using platform::Value;
 
-GameCommands::GameCommands(GameWrapper& host) : _host(host), _urlHandler(host.context()->urlHandler) {}
+GameCommands::GameCommands(GameWrapper& host) : _host(host) {}
 
 void GameCommands::onGameApiEvent(const std::string& command, const std::string& id,
                                   const Value::List& args) {
@@ -85,18 +86,18 @@ void GameCommands::openAppPurchasePage(const std::string& packageId) {
     };
     report("open app purchase with:" + packageId);
 
-    const AppContext& context = *_host.context();
-    if (!context.useMoreGames) {
+    const std::shared_ptr<AppContext> context = _host.context();
+    if (!context->useMoreGames) {
         _host.appController().showMoreGames();
-    } else if (const AppPurchasePageLinks* link = context.findDirectLink(packageId)) {
+    } else if (const AppPurchasePageLinks* link = context->findDirectLink(packageId)) {
         QVGameDataAPI::logStat(QVGameDataAPI::STAT_OPEN_APP_PURCHASE_PAGE, packageId);
         textDebug("uri:" + link->url);
-        _urlHandler->handleURL(SimpleURL::parseString(link->url));
+        context->urlHandler->handleURL(SimpleURL::parseString(link->url));
     } else {
         report("Unable to determine link URL when trying to open app purchase page for: " + packageId);
-        if (context.defaultDirectLink == AppContext::kNoLink) return;
-        textDebug("Trying the default:" + context.defaultDirectLink + packageId);
-        _urlHandler->handleURL(SimpleURL::parseString(context.defaultDirectLink + packageId));
+        if (context->defaultDirectLink == AppContext::kNoLink) return;
+        textDebug("Trying the default:" + context->defaultDirectLink + packageId);
+        context->urlHandler->handleURL(SimpleURL::parseString(context->defaultDirectLink + packageId));
     }
 }
 

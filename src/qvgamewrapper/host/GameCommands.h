@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/runtime/Value.h"
-#include "qvgamewrapper/context/IURLHandler.h"
 
 namespace qvgamewrapper {
 
@@ -25,7 +23,6 @@ private:
     void onCustomCommand(const std::string& name);
 
     GameWrapper& _host;
-    std::shared_ptr<IURLHandler> _urlHandler;
 };
 
 }  // namespace qvgamewrapper

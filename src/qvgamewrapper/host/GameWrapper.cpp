@@ -28,7 +28,6 @@ GameWrapper::GameWrapper(classic::Stage& stage, const platform::Rect& screenRect
       _stage(stage),
       _screenRect(screenRect),
       _startup(startup),
-      _context(startup.context),
       _appController(appController) {
     textDebug("Game Wrapper Created.");
 }
@@ -40,7 +39,7 @@ void GameWrapper::loadGame(const std::string& url) {
         return;
     }
     textDebug("Loading game:" + url);
-    if (_context->skipSplash) {
+    if (context()->skipSplash) {
         startLoad(url);
         return;
     }
@@ -79,11 +78,16 @@ void GameWrapper::notifyGame(std::string_view name) const {
 }
 
 void GameWrapper::sendPlatformToGame(std::shared_ptr<AppContext> context) {
-    _context = std::move(context);
-    log(_context->getPlatformName());
+    _startup.context = std::move(context);
+    const std::string platformName = _startup.context->getPlatformName();
+    log(platformName);
     if (!_apiProxy) throw std::logic_error("apiProxy is null");
-    _apiProxy->apiClass().set("platform", _context->getPlatformName());
+    _apiProxy->apiClass().set("platform", platformName);
     notifyGame(CMD_SET_PLATFORM);
+}
+
+const std::shared_ptr<AppContext>& GameWrapper::context() const {
+    return _startup.context;
 }
 
 platform::Point GameWrapper::gameOffset() const {
@@ -141,7 +145,7 @@ void GameWrapper::bindClient() {
     if (!client) throw std::runtime_error("The module has no class " + std::string(kClientClass) + ".");
 
     textDebug("The api platform is currently:" + client->get("platform").toText());
-    client->set("platform", _context->getPlatformName());
+    client->set("platform", context()->getPlatformName());
     textDebug("The api platform is now:" + client->get("platform").toText());
     client->set("playerName", "Guest");
     try {
@@ -160,7 +164,7 @@ void GameWrapper::bindClient() {
     if (_state != State::loading) return;
     _apiProxy = std::move(proxy);
     enter(State::bound);
-    sendPlatformToGame(_context);
+    sendPlatformToGame(context());
 }
 
 // The window's own background is the black behind the module. A rectangle here would hide a game that draws

@@ -72,7 +72,8 @@ public:
 
     classic::Stage& stage() const { return _stage; }
     const platform::Rect& screenRect() const { return _screenRect; }
-    const std::shared_ptr<AppContext>& context() const { return _context; }
+    /// The current context, which start-up's record holds.
+    const std::shared_ptr<AppContext>& context() const;
     AppController& appController() const { return _appController; }
     Startup& startup() const { return _startup; }
     AdvertRequests& adverts() { return _adverts; }
@@ -100,7 +101,6 @@ private:
     classic::Stage& _stage;
     platform::Rect _screenRect;
     Startup& _startup;
-    std::shared_ptr<AppContext> _context;
     AppController& _appController;
 
     AdvertRequests _adverts{*this};

@@ -19,7 +19,8 @@ struct Startup {
     /// The share of the context's vertical offset that pages leave out at their top and bottom.
     int pageOffset() const;
 
-    /// A controller may replace it.
+    /// Held here alone. A controller's context switch replaces it, so its users read it each time they act
+    /// and keep no copy, neither of it nor of its URL handler.
     std::shared_ptr<AppContext> context;
     OutsideServices services;
     /// The stage as it was before any scaling setting applied: the container's design size.

@@ -31,10 +31,10 @@ MoreGamesShim::MoreGamesShim(const platform::Rect& rectangle, std::shared_ptr<IC
                              const std::string& baseURL)
     : TextPage(rectangle, startup.pageOffset()),
       _closeCommand(std::move(closeCommand)),
-      _context(startup.context),
+      _startup(startup),
       _isLandscape(startup.isLandscape()),
       _gameId(gameId.value_or(ALSettings::applicationId())),
-      _remoteURL(createUrl(*_context, baseURL)) {
+      _remoteURL(createUrl(*startup.context, baseURL)) {
     textDebug("MoreGames URL: " + _remoteURL);
     addEventListener(kAddedToStage, [this] { open(); });
     addEventListener(kRemovedFromStage, [this] { dispose(); });
@@ -53,7 +53,7 @@ std::string MoreGamesShim::createUrl(const AppContext& context, const std::strin
 }
 
 void MoreGamesShim::open() {
-    if (_context->useMoreGames && !ALSettings::isOn("loc")) {
+    if (_startup.context->useMoreGames && !ALSettings::isOn("loc")) {
         loadWebPage();
     } else {
         showPicture();
@@ -99,7 +99,8 @@ void MoreGamesShim::onLocationChanging(platform::Event& event, const std::string
         close();
     } else if (location != _remoteURL) {
         event.preventDefault();
-        _context->urlHandler->handleURL(SimpleURL::parseString(location));
+        const std::shared_ptr<AppContext> context = _startup.context;
+        context->urlHandler->handleURL(SimpleURL::parseString(location));
     }
 }
 

@@ -35,7 +35,8 @@ private:
     void close();
 
     std::shared_ptr<ICommand> _closeCommand;
-    std::shared_ptr<AppContext> _context;
+    /// Whose current context the page opens in, and opens its links with.
+    const Startup& _startup;
     bool _isLandscape;
     std::string _gameId;
     std::string _remoteURL;

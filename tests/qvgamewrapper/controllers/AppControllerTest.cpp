@@ -1,4 +1,5 @@
 #include "ContainerRun.h"
+#include "Recorders.h"
 
 namespace qvgamewrapper {
 
@@ -68,6 +69,31 @@ TEST(AppController, AskingTwiceForMoreGamesLeavesOnePage) {
     EXPECT_THAT(run.takeMessages(),
                 ElementsAre("qvSetPlatform", "qvwMoreGamesShowing", "qvwMoreGamesDismissed"));
     EXPECT_EQ(run.colorAt(5, 5), 0);
+}
+
+// The more-games page and the placeholder are up before the switch, and open their links after it.
+TEST(AppController, AfterAContextSwitchEveryLinkGoesThroughTheNewContextsHandler) {
+    ContainerRun run(Settings{{"lnk", "nookdetails://advert"}});
+    installRecordingVendors();
+    run.writeFile("directLinks.xml",
+                  "<directLinks><nook><link name='a.game' uri='nookdetails://a.game'/></nook></directLinks>");
+    run.server.answer("/v/2/desktop/test.game/",
+                      {"<body style='margin:0'><a href='nookdetails://page' "
+                       "style='display:block;height:600px;background:#0ff'>Go</a></body>"});
+    run.start();
+    run.callHost("showAdvertisement");
+    run.send("qvRequestShowMoreGames");
+    run.await([&] { return run.colorAt(500, 500) == 0x00FFFF; });  // the page's link
+
+    run.controller().setNookContext();
+    run.runFor(1ms);
+    run.send("openAppPurchasePage", {"a.game"});
+    run.tap(500, 500);
+    run.input().back();
+    run.tap(512, 300);
+    EXPECT_THAT(run.takeCalls(), ElementsAre("nookShop.details(a.game)", "nookShop.details(page)",
+                                             "nookShop.details(advert)"));
+    EXPECT_THAT(run.takeLinks(), IsEmpty());
 }
 
 }  // namespace qvgamewrapper

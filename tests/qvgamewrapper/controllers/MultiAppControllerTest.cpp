@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -180,6 +181,34 @@ TEST(MultiAppController, ButtonsOpenTheStoreAndTheMoreGamesPageOfTheLastGameId) 
     run.press(1);
     run.press(3);
     run.awaitRequests("/v/2/amazon/from.picker/");
+}
+
+// The news view and the advert box are made before the switch, and open their links after it.
+TEST(MultiAppController, AfterAContextSwitchThePickersLinksGoThroughTheNewContextsHandler) {
+    Picker run(Settings{{"loc", "true"}});
+    installRecordingVendors();
+    run.writeFile("directLinks.xml",
+                  "<directLinks><nook><link name='com.quorvane.mirelop' uri='nookdetails://button'/></nook>"
+                  "</directLinks>");
+    run.writeFile("ads/adverts-desktop.xml",
+                  "<adverts><advert id='1' imageUrl='ads/house.png' link='nookdetails://advert'/></adverts>");
+    run.server.answer("/newsfeed/desktop/news",
+                      {"<body style='margin:0'><a href='nookdetails://news' "
+                       "style='display:block;height:400px;background:#f0f'>News</a></body>"});
+    run.open();
+    run.press(1);
+    run.await(run.showsNews);
+    run.press(1);
+
+    EXPECT_THROW(run.controller().setNookContext(), std::logic_error);  // no game hears of it
+    run.runFor(1ms);
+    run.press(4);
+    run.tap(900, 450);
+    run.press(1);
+    run.tap(100, 400);
+    EXPECT_THAT(run.takeCalls(), ElementsAre("nookShop.details(button)", "nookShop.details(advert)",
+                                             "nookShop.details(news)"));
+    EXPECT_THAT(run.takeLinks(), IsEmpty());
 }
 
 TEST(MultiAppController, SavesThePlayersNameAndShowsTheDeviceIdForTheDiagnosticCode) {

@@ -7,7 +7,9 @@
 #include "platform/classic/Pixels.h"
 #include "platform/classic/Stage.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Value.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Store.h"
 #include "playtest/Player.h"
 #include "support/TestRun.h"
 
@@ -72,6 +74,20 @@ TEST_F(PlayerTest, FitsDesignUnitsIntoTheScreenAsTheGameDoes) {
         _app.setWindowSize(screen);
         play("press 100 200\nwait 1\nrelease");
         EXPECT_EQ((Point{_app.stage().mouseX(), _app.stage().mouseY()}), expected) << screen.width;
+    }
+}
+
+TEST_F(PlayerTest, ALevelThatTheSaveKeepsLockedFailsSayingSo) {
+    platform::trace("analytics: begin game");
+    const std::pair<platform::Value, const char*> cases[] = {
+        {false, "line 1: level 25 is locked in this save"},
+        {true, "line 1: no trace line contained 'analytics: begin level 25' within 60 s"},
+        {platform::Value(), "line 1: no trace line contained 'analytics: begin level 25' within 60 s"},
+    };
+    for (const auto& [unlocked, message] : cases) {
+        platform::Store::open("levvv6")->data()["lev_24_unlocked"] = unlocked;
+        EXPECT_THAT([&] { play("level 25"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(message)));
     }
 }
 
