@@ -247,6 +247,26 @@ TEST(GameScreenTest, PopUpsFollowEachOtherAndHoldBackARestart) {
     EXPECT_EQ(G::totalDeaths, 1);
 }
 
+TEST(GameScreenTest, AQueueOfPopUpsHoldsBackACompletionOrARestartUntilTheLastHasShown) {
+    GameRun run;
+    // The last level grants the three level-complete achievements at once.
+    run.play(GameRun::kEasyWin, 30);
+    run.tap(GameRun::kCloud);
+    ASSERT_TRUE(run.until(isPanelShown));
+    EXPECT_THAT(AchManager::queue, IsEmpty());
+
+    run.tap(run.faceOf("mc_MainMenuButtonBroun"));
+    run.play(GameRun::kEasyWin + kMagnet, 5);
+    EXPECT_THAT(run.texts(), ElementsAre("Level 5")) << "no pop-up of the last level";
+
+    G::totalDeaths = 0;
+    run.tap({100, 100});
+    AchManager::grantTiers(AchManager::kClouds, 50);
+    run.tap(kReplay);
+    ASSERT_TRUE(run.until([] { return G::totalDeaths == 1; }));
+    EXPECT_THAT(AchManager::queue, IsEmpty());
+}
+
 TEST(GameScreenTest, EscapeLeavesOneScreenThoughItIsAlsoTheBackKey) {
     GameRun run;
     for (const bool isAlsoBack : {false, true}) {
