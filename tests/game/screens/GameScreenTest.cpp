@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -30,6 +32,15 @@ constexpr Point kSkip{613, 25};
 
 bool isPanelShown() {
     return dynamic_cast<PanelStyle*>(ScreenFade::style()) != nullptr;
+}
+
+/// The top lid lies above the bottom one.
+double topLidY() {
+    double top = std::numeric_limits<double>::max();
+    for (const auto& child : ZelG::defGang->children()) {
+        if (child && child->tag == tag::kLid) top = std::min(top, child->y());
+    }
+    return top;
 }
 
 void win(GameRun& run) {
@@ -265,6 +276,31 @@ TEST(GameScreenTest, AQueueOfPopUpsHoldsBackACompletionOrARestartUntilTheLastHas
     run.tap(kReplay);
     ASSERT_TRUE(run.until([] { return G::totalDeaths == 1; }));
     EXPECT_THAT(AchManager::queue, IsEmpty());
+}
+
+TEST(GameScreenTest, ASecondBackWhileTheLidsCloseChangesNothing) {
+    GameRun run;
+    for (const bool isEscape : {false, true}) {
+        const auto leave = [&] {
+            // Escape sends the Back key as well.
+            run.send(QVGameEvent::USER_PRESSED_BACK_BUTTON);
+            if (isEscape) run.key(platform::classic::key::kEscape);
+        };
+        run.play(GameRun::kEasyWin);
+        AchManager::grantTiers(isEscape ? AchManager::kClouds : AchManager::kStars, 60);
+        run.frames(1);
+        leave();
+        run.frames(2);
+        ASSERT_EQ(AchManager::queue.size(), 1U);
+        const std::string waiting = AchManager::queue.front();
+        const double top = topLidY();
+
+        leave();
+        EXPECT_GE(topLidY(), top) << "the lids keep closing, escape " << isEscape;
+        ASSERT_TRUE(run.until([&] { return run.screen<LevelSelectMenuScreen>() != nullptr; }));
+        EXPECT_THAT(AchManager::queue, ElementsAre(waiting)) << "escape " << isEscape;
+        AchManager::DestroyCurrAchImmediatly();
+    }
 }
 
 TEST(GameScreenTest, EscapeLeavesOneScreenThoughItIsAlsoTheBackKey) {
