@@ -247,9 +247,9 @@ void GameScreen::onReplayClick(ZelButton& /*button*/) {
 }
 
 void GameScreen::onSkipLevelClick(ZelButton& button) {
-    AchManager::DestroyCurrAchImmediatly();
     // A hidden button still hears presses.
     if (!button.Visible()) return;
+    AchManager::DestroyCurrAchImmediatly();
 
     _rules->forfeit();
     _restartsCounter = 0;

@@ -303,6 +303,24 @@ TEST(GameScreenTest, ASecondBackWhileTheLidsCloseChangesNothing) {
     }
 }
 
+TEST(GameScreenTest, OnlyAShownSkipButtonTakesAPopUpAway) {
+    GameRun run;
+    run.play(GameRun::kEasyWin + kMagnet, 10);
+    AchManager::grantTiers(AchManager::kClouds, 25);
+    run.frames(5);
+    run.tap(kSkip);
+    EXPECT_THAT(run.texts(), Contains("Dispel 25 clouds."));
+    EXPECT_THAT(AchManager::queue, ElementsAre("mc_CloudsLikeAch0"));
+
+    ASSERT_TRUE(run.until([] { return AchManager::queue.empty(); }));
+    restartThrice(run);
+    AchManager::grantTiers(AchManager::kClouds, 50);
+    run.frames(5);
+    run.tap(kSkip);
+    EXPECT_THAT(AchManager::queue, ElementsAre("mc_LevelCompleteAch0")) << "only the skip's own is left";
+    EXPECT_TRUE(run.until([&] { return run.traced("analytics: begin level 11") == 1; }));
+}
+
 TEST(GameScreenTest, EscapeLeavesOneScreenThoughItIsAlsoTheBackKey) {
     GameRun run;
     for (const bool isAlsoBack : {false, true}) {
