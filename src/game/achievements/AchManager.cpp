@@ -215,11 +215,14 @@ std::optional<AchManager::CupInfo> AchManager::getCupInfo(const std::string& fam
 void AchManager::Update() {
     if (queue.empty()) return;
     Ach& head = achStorage.at(queue.front());
-    if (head.started) {
-        head.Update();
-    } else {
+    if (!head.started) {
         head.Show();
+        return;
     }
+    head.Update();
+    // The next takes over at once: a restart or a completion that waits for the pop-ups goes ahead only once
+    // the queue has run out, and not in a frame between two of them.
+    if (!head.started && !queue.empty()) achStorage.at(queue.front()).Show();
 }
 
 void AchManager::DestroyCurrAchImmediatly() {

@@ -64,7 +64,7 @@ public:
     /// Absent for a name that is not a family.
     static std::optional<CupInfo> getCupInfo(const std::string& family);
 
-    /// Advances the pop-ups by a frame.
+    /// Advances the pop-ups by a frame. When one ends, the next is shown in the same frame.
     static void Update();
     static void DestroyCurrAchImmediatly();
     static bool isShowingAch();

@@ -124,6 +124,9 @@ void GameScreen::onBackButton() {
 }
 
 void GameScreen::onLevelSelectClick(ZelButton& button) {
+    // The Back key comes this way, also while the lids close: once the level is being left, it would only
+    // snap them open again and take the next pop-up with it.
+    if (_rules && _rules->isLeaving()) return;
     button.eventDown.clear();
     Destroy();
     leaveForLevelSelect();
@@ -244,9 +247,9 @@ void GameScreen::onReplayClick(ZelButton& /*button*/) {
 }
 
 void GameScreen::onSkipLevelClick(ZelButton& button) {
-    AchManager::DestroyCurrAchImmediatly();
     // A hidden button still hears presses.
     if (!button.Visible()) return;
+    AchManager::DestroyCurrAchImmediatly();
 
     _rules->forfeit();
     _restartsCounter = 0;

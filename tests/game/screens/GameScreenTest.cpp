@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -30,6 +32,15 @@ constexpr Point kSkip{613, 25};
 
 bool isPanelShown() {
     return dynamic_cast<PanelStyle*>(ScreenFade::style()) != nullptr;
+}
+
+/// The top lid lies above the bottom one.
+double topLidY() {
+    double top = std::numeric_limits<double>::max();
+    for (const auto& child : ZelG::defGang->children()) {
+        if (child && child->tag == tag::kLid) top = std::min(top, child->y());
+    }
+    return top;
 }
 
 void win(GameRun& run) {
@@ -245,6 +256,69 @@ TEST(GameScreenTest, PopUpsFollowEachOtherAndHoldBackARestart) {
     EXPECT_EQ(G::totalDeaths, 0);
     run.frames(1);
     EXPECT_EQ(G::totalDeaths, 1);
+}
+
+TEST(GameScreenTest, AQueueOfPopUpsHoldsBackACompletionOrARestartUntilTheLastHasShown) {
+    GameRun run;
+    // The last level grants the three level-complete achievements at once.
+    run.play(GameRun::kEasyWin, 30);
+    run.tap(GameRun::kCloud);
+    ASSERT_TRUE(run.until(isPanelShown));
+    EXPECT_THAT(AchManager::queue, IsEmpty());
+
+    run.tap(run.faceOf("mc_MainMenuButtonBroun"));
+    run.play(GameRun::kEasyWin + kMagnet, 5);
+    EXPECT_THAT(run.texts(), ElementsAre("Level 5")) << "no pop-up of the last level";
+
+    G::totalDeaths = 0;
+    run.tap({100, 100});
+    AchManager::grantTiers(AchManager::kClouds, 50);
+    run.tap(kReplay);
+    ASSERT_TRUE(run.until([] { return G::totalDeaths == 1; }));
+    EXPECT_THAT(AchManager::queue, IsEmpty());
+}
+
+TEST(GameScreenTest, ASecondBackWhileTheLidsCloseChangesNothing) {
+    GameRun run;
+    for (const bool isEscape : {false, true}) {
+        const auto leave = [&] {
+            // Escape sends the Back key as well.
+            run.send(QVGameEvent::USER_PRESSED_BACK_BUTTON);
+            if (isEscape) run.key(platform::classic::key::kEscape);
+        };
+        run.play(GameRun::kEasyWin);
+        AchManager::grantTiers(isEscape ? AchManager::kClouds : AchManager::kStars, 60);
+        run.frames(1);
+        leave();
+        run.frames(2);
+        ASSERT_EQ(AchManager::queue.size(), 1U);
+        const std::string waiting = AchManager::queue.front();
+        const double top = topLidY();
+
+        leave();
+        EXPECT_GE(topLidY(), top) << "the lids keep closing, escape " << isEscape;
+        ASSERT_TRUE(run.until([&] { return run.screen<LevelSelectMenuScreen>() != nullptr; }));
+        EXPECT_THAT(AchManager::queue, ElementsAre(waiting)) << "escape " << isEscape;
+        AchManager::DestroyCurrAchImmediatly();
+    }
+}
+
+TEST(GameScreenTest, OnlyAShownSkipButtonTakesAPopUpAway) {
+    GameRun run;
+    run.play(GameRun::kEasyWin + kMagnet, 10);
+    AchManager::grantTiers(AchManager::kClouds, 25);
+    run.frames(5);
+    run.tap(kSkip);
+    EXPECT_THAT(run.texts(), Contains("Dispel 25 clouds."));
+    EXPECT_THAT(AchManager::queue, ElementsAre("mc_CloudsLikeAch0"));
+
+    ASSERT_TRUE(run.until([] { return AchManager::queue.empty(); }));
+    restartThrice(run);
+    AchManager::grantTiers(AchManager::kClouds, 50);
+    run.frames(5);
+    run.tap(kSkip);
+    EXPECT_THAT(AchManager::queue, ElementsAre("mc_LevelCompleteAch0")) << "only the skip's own is left";
+    EXPECT_TRUE(run.until([&] { return run.traced("analytics: begin level 11") == 1; }));
 }
 
 TEST(GameScreenTest, EscapeLeavesOneScreenThoughItIsAlsoTheBackKey) {
