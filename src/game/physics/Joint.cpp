@@ -12,7 +12,7 @@ void Joint::create(const b2JointDef& definition) {
 }
 
 void Joint::destroy() {
-    if (b2Joint* joint = get()) PhysicsSystem::world->DestroyJoint(joint);
+    if (b2Joint* joint = get()) PhysicsSystem::destroyJoint(*joint);
     _joint = nullptr;
     _bodyA = _bodyB = nullptr;
 }

@@ -50,6 +50,25 @@ void addFixture(b2Body& body, const b2Shape& shape, float density, float restitu
     body.CreateFixture(&definition);
 }
 
+/// A sensor only overlaps, and bears on nothing.
+bool pushes(const b2Contact& contact) {
+    return contact.IsTouching() && !contact.GetFixtureA()->IsSensor() && !contact.GetFixtureB()->IsSensor();
+}
+
+// The solver starts each step from the impulses that each contact bore in the last. Where a body loses one
+// of its supports, those of its other contacts can balance among themselves and hold it tilted on nothing,
+// step after step; starting them from nothing lets it fall as it should.
+void solveAfresh(b2Body& body) {
+    if (body.GetType() == b2_staticBody) return;
+    for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+        b2Manifold& manifold = *edge->contact->GetManifold();
+        for (int point = 0; point < manifold.pointCount; ++point) {
+            manifold.points[point].normalImpulse = 0;
+            manifold.points[point].tangentImpulse = 0;
+        }
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<DebugPicture> PhysicsSystem::_debugDraw;
@@ -126,9 +145,21 @@ b2Body* PhysicsSystem::createSensorBand(platform::Point position, platform::Poin
 }
 
 void PhysicsSystem::destroyBody(b2Body& body) {
+    for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+        if (pushes(*edge->contact)) solveAfresh(*edge->other);
+    }
+    for (b2JointEdge* edge = body.GetJointList(); edge != nullptr; edge = edge->next) {
+        solveAfresh(*edge->other);
+    }
     for (BuoyancyController* controller : _controllers) controller->RemoveBody(body);
     world->DestroyBody(&body);
     _lives.erase(&body);
+}
+
+void PhysicsSystem::destroyJoint(b2Joint& joint) {
+    solveAfresh(*joint.GetBodyA());
+    solveAfresh(*joint.GetBodyB());
+    world->DestroyJoint(&joint);
 }
 
 std::weak_ptr<const void> PhysicsSystem::lifeOf(const b2Body& body) {

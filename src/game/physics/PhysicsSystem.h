@@ -46,8 +46,10 @@ public:
                                     float restitution, float friction, bool isSensor = false);
     /// A static sensor box that leaves the order of all other contacts the same, however wide it is.
     static b2Body* createSensorBand(platform::Point position, platform::Point size);
-    /// Its joints go with it, and it leaves the water.
+    /// Its joints go with it, and it leaves the water. The bodies that it bore or held are solved afresh.
     static void destroyBody(b2Body& body);
+    /// Its two bodies are solved afresh.
+    static void destroyJoint(b2Joint& joint);
 
     static void addController(BuoyancyController& controller);
     static void removeController(const BuoyancyController& controller);
