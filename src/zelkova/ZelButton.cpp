@@ -132,8 +132,15 @@ void ZelButton::followPointer(const ZelCamera& camera) {
 
     onMouseOver();
     if (mouse.pressCount() == _lastPressBefore) return;
+    // Between two frames the press that it took may have ended and another begun, of which the frame reads
+    // only the new one.
+    if (dDd == 1 && mouse.isDown() && mouse.pressCount() != _takenPress) {
+        dDd = 0;
+        onMouseUp();
+    }
     if (mouse.isDown() && dDd != 1) {
         dDd = 1;
+        _takenPress = mouse.pressCount();
         onMouseDown();
     } else if (mouse.isReleased()) {
         dDd = 0;

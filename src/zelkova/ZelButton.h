@@ -92,6 +92,8 @@ private:
     void calcFrame(int index);
 
     unsigned _lastPressBefore;
+    /// The press that set the latch.
+    unsigned _takenPress = 0;
     bool _over = false;
     bool _down = false;
     bool _selected = false;

@@ -12,20 +12,27 @@ public:
     bool isPressed() const { return _current == Value::pressed; }
     bool isReleased() const { return _current == Value::released; }
 
-    void press() { _current = isDown() ? Value::held : Value::pressed; }
-    void release() { _current = isDown() ? Value::released : Value::up; }
+    void press() { change(isDown() ? Value::held : Value::pressed); }
+    void release() { change(isDown() ? Value::released : Value::up); }
 
     void update() {
-        if (_current == _last && isPressed()) _current = Value::held;
-        if (_current == _last && isReleased()) _current = Value::up;
-        _last = _current;
+        // What came since the last frame is this frame's even where it reads as the last frame did: a
+        // release and a new press between two frames read as a press again, not as held.
+        if (!_isUnseen && isPressed()) _current = Value::held;
+        if (!_isUnseen && isReleased()) _current = Value::up;
+        _isUnseen = false;
     }
 
 private:
     enum class Value : std::int8_t { released = -1, up = 0, held = 1, pressed = 2 };
 
+    void change(Value value) {
+        _current = value;
+        if (isPressed() || isReleased()) _isUnseen = true;
+    }
+
     Value _current = Value::up;
-    Value _last = Value::up;
+    bool _isUnseen = false;
 };
 
 }  // namespace zelkova

@@ -27,9 +27,11 @@ class ZelCamera;
 ///    the game's.
 /// 3. `update`, at the start of each frame, folds what came since the last one into the state that
 ///    `isPressed`, `isDown` and `isReleased` read for the whole frame; `pressCount` tells one press from the
-///    next.
+///    next. A press that came since the last frame reads as pressed, also where a release went before it:
+///    the second of two quick taps is not taken for a held pointer.
 /// 4. A button ignores a press that began before it was made, up to its release (`ZelButton`): the press
-///    that built a screen does not also press what that screen puts in the same place.
+///    that built a screen does not also press what that screen puts in the same place. By the number of the
+///    press that it holds, it sees the release that a new press hides within one frame.
 class ZelMouse : public ZelPoint {
 public:
     /// The values of `slider`.

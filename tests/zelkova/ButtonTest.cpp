@@ -70,6 +70,24 @@ TEST_F(Button, IsPressedByAHeldPointerAndFlipsOnceWhenThatLeaves) {
     EXPECT_EQ(face(), kBlue);
 }
 
+TEST_F(Button, EndsItsPressAndTakesTheNextWhenBothFallBetweenTwoFrames) {
+    const auto button = addWatched("Switch");
+    button->setToggle(true);
+    input.press(kInside);
+    EXPECT_THAT(nextFrameEvents(), ElementsAre("over", "down"));
+    input.release();
+    input.press(kInside);
+    EXPECT_THAT(nextFrameEvents(), ElementsAre("up", "click", "down"));
+    EXPECT_TRUE(button->selected());
+    input.release();
+    input.press(kInside);
+    input.release();
+    EXPECT_THAT(nextFrameEvents(), ElementsAre("up", "click", "down"));
+    EXPECT_THAT(nextFrameEvents(), ElementsAre("up", "click"));
+    EXPECT_TRUE(button->selected()) << "three presses, three flips";
+    EXPECT_EQ(face(), kBlue);
+}
+
 TEST_F(Button, DoesNotFlipAtAReleaseThatEndsAPressMadeElsewhere) {
     const auto button = addWatched("Switch");
     button->setToggle(true);

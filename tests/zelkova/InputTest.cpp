@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Framework.h"
+#include "platform/gpu/EnterFrameEvent.h"
 #include "zelkova/ZelKeyboard.h"
 #include "zelkova/ZelMouse.h"
 
@@ -12,6 +13,7 @@ namespace zelkova {
 namespace {
 
 using platform::classic::MouseEvent;
+using platform::gpu::EnterFrameEvent;
 using Input = Framework;
 
 TEST_F(Input, FoldsTheEventsBetweenTwoFramesIntoOneState) {
@@ -30,6 +32,34 @@ TEST_F(Input, FoldsTheEventsBetweenTwoFramesIntoOneState) {
         }
         EXPECT_EQ(read, expected) << events;
     }
+}
+
+TEST_F(Input, ReadsEveryPressForAFrameHoweverSoonItFollowsARelease) {
+    // As above, from the device, which holds a release back until a frame has seen its press.
+    const std::pair<std::string, std::string> cases[] = {
+        {"v^..", "PR"}, {"v.^v..^.", "PPHR"}, {"v.^v^..", "PPR"}, {"v^v...^.", "PPHR"}};
+    std::string read;
+    // Read within the frame, after its step: at its end the device delivers what it held back.
+    root->addEventListener(EnterFrameEvent::kEnterFrame, [&read](const EnterFrameEvent&) {
+        const ZelMouse& mouse = *ZelG::mouse;
+        read += mouse.isPressed() ? 'P' : mouse.isDown() ? 'H' : mouse.isReleased() ? 'R' : '-';
+    });
+    for (const auto& [events, expected] : cases) {
+        read.clear();
+        for (const char event : events) {
+            if (event == 'v') input.press({20, 20});
+            if (event == '^') input.release();
+            if (event == '.') frames();
+        }
+        EXPECT_EQ(read, expected) << events;
+    }
+
+    input.pressKey({48});
+    frames();
+    input.releaseKey(48);
+    input.pressKey({48});
+    frames();
+    EXPECT_TRUE(ZelG::keys->isPressed("ZERO")) << "a key likewise";
 }
 
 TEST_F(Input, StartsASwipeWithoutLengthAndEndsItTwoFramesAfterThePointerStops) {

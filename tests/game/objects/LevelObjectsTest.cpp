@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameRun.h"
@@ -89,6 +90,26 @@ TEST(LevelObjectsTest, EveryFreshTapIsPickedOnItsFrameHoweverSoonItFollowsAnothe
     EXPECT_EQ(G::first<ZBox>()->physicsBody, nullptr);
     run.tap({200, 300});
     EXPECT_EQ(left.state(), Cogwheel::State::off);
+}
+
+TEST(LevelObjectsTest, APressSwitchesACogwheelEvenInTheFrameOfTheReleaseBeforeIt) {
+    // "v" is a press on the wheel, "^" a release, "." a frame, after which the wheel is on "1" or off "0".
+    const std::pair<std::string, std::string> cases[] = {
+        {"v.^v.^.", "100"}, {"v.^v^..", "100"}, {"v^v..^.", "100"}};
+    GameRun run;
+    for (const auto& [events, expected] : cases) {
+        run.play(kFloor + "place cogwheel_left x=200 y=300");
+        const Cogwheel& wheel = *G::first<Cogwheel>();
+        std::string states;
+        for (const char event : events) {
+            if (event == 'v') run.press(wheel.position());
+            if (event == '^') run.release();
+            if (event != '.') continue;
+            run.frames(1);
+            states += wheel.state() == Cogwheel::State::on ? '1' : '0';
+        }
+        EXPECT_EQ(states, expected) << events;
+    }
 }
 
 TEST(LevelObjectsTest, AMagnetPushesTheEyeWhileItIsHeldAndInReach) {
