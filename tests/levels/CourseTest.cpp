@@ -147,4 +147,39 @@ TEST_P(LevelTest, ItsSolutionWinsOnItsOwnOnANarrowScreenAndLeftAloneItWaits) {
 INSTANTIATE_TEST_SUITE_P(Each, LevelTest, testing::Range(1, kLastLevel + 1),
                          testing::PrintToStringParamName());
 
+/// Level 29 with its short cut taken: the cloud beside the first magnet is tapped, and the magnet held for
+/// a moment, so that the eye drops down the shaft below without flying the corridor.
+class ShortCutTest : public testing::TestWithParam<int> {
+protected:
+    static constexpr int kLevel = 29;
+    // The fall, and the monster's delight until the panel is due.
+    static constexpr int kFramesToBeHome = 30 * 7;
+
+    ShortCutTest() {
+        Store::open("levvv6")->data()["lev_" + std::to_string(kLevel - 1) + "_unlocked"] = true;
+    }
+
+    Course course{{640, 512}};
+};
+
+TEST_P(ShortCutTest, TheEyeDroppedDownTheShaftLandsInTheMonster) {
+    const int framesHeld = GetParam();
+    playtest::Player& player = course.player;
+    player.level(kLevel);
+    player.wait(30);
+    player.press({142, 220});
+    player.wait(2);
+    player.release();
+    player.wait(10);
+    player.press({85, 215});
+    player.wait(framesHeld);
+    player.release();
+    player.wait(kFramesToBeHome);
+    EXPECT_EQ(course.run.traced("analytics: end level"), 1)
+        << "the magnet held for " << framesHeld << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(HoldingTheMagnet, ShortCutTest, testing::Values(3, 4, 5),
+                         testing::PrintToStringParamName());
+
 }  // namespace
