@@ -1,5 +1,7 @@
 // Plays the real container and the real game module with a player's inputs only.
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -146,5 +148,59 @@ TEST_P(LevelTest, ItsSolutionWinsOnItsOwnOnANarrowScreenAndLeftAloneItWaits) {
 
 INSTANTIATE_TEST_SUITE_P(Each, LevelTest, testing::Range(1, kLastLevel + 1),
                          testing::PrintToStringParamName());
+
+/// A way of playing a level that leaves the eye close to the monster, as the layout once let it rest there.
+struct NearMiss {
+    const char* name;
+    int level;
+    const char* script;
+};
+
+void PrintTo(const NearMiss& miss, std::ostream* out) {
+    *out << miss.name;
+}
+
+const NearMiss kNearMisses[] = {
+    // Tap the cloud beside the first magnet, and give the eye a nudge down the shaft below.
+    {"Level29ShortCutHeld3", 29,
+     "wait 30; press 142 220; wait 2; release; wait 10; press 85 215; wait 3; release"},
+    {"Level29ShortCutHeld4", 29,
+     "wait 30; press 142 220; wait 2; release; wait 10; press 85 215; wait 4; release"},
+    {"Level29ShortCutHeld5", 29,
+     "wait 30; press 142 220; wait 2; release; wait 10; press 85 215; wait 5; release"},
+    // Hand over hand, and let go of the last spider late, so that the eye drops onto the edge of the ledge.
+    {"Level15LateLetGo", 15,
+     "wait 20; press 252 58; wait 2; release; wait 31; press 110 70; wait 2; release; "
+     "wait 55; press 165 305; wait 2; release; wait 45; press 225 285; wait 2; release; "
+     "wait 45; press 372 268; wait 2; release; wait 25; press 484 238; wait 2; release"},
+};
+
+/// A script of commands parted by semicolons.
+playtest::Script parseLine(std::string line) {
+    std::replace(line.begin(), line.end(), ';', '\n');
+    return playtest::parseScript(line);
+}
+
+class NearMissTest : public testing::TestWithParam<NearMiss> {
+protected:
+    // The eye's way home, and the monster's delight until the panel is due.
+    static constexpr int kFramesToBeHome = 30 * 7;
+
+    NearMissTest() {
+        Store::open("levvv6")->data()["lev_" + std::to_string(GetParam().level - 1) + "_unlocked"] = true;
+    }
+
+    Course course{{640, 512}};
+};
+
+TEST_P(NearMissTest, TheEyeIsTakenAtOnce) {
+    course.player.level(GetParam().level);
+    course.player.play(parseLine(GetParam().script));
+    course.player.wait(kFramesToBeHome);
+    EXPECT_EQ(course.run.traced("analytics: end level"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, NearMissTest, testing::ValuesIn(kNearMisses),
+                         [](const testing::TestParamInfo<NearMiss>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "levellab/Attempt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -9,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include <box2d/box2d.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include "game/objects/Monster.h"
 #include "game/objects/Star.h"
 #include "game/objects/ZBox.h"
+#include "game/physics/PhysicsSystem.h"
 #include "playtest/Player.h"
 
 namespace levellab {
@@ -27,12 +30,24 @@ namespace {
 using game::G;
 
 constexpr int kFramesOfPatience = 600;
+/// The eye lies on the monster's picture when it is this near its sensor, in design units.
+constexpr double kNearTheMonster = 25;
 
 template <class Object>
 int countRemaining() {
     int count = 0;
     G::forEach<Object>([&](const Object& object) { count += object.physicsBody != nullptr ? 1 : 0; });
     return count;
+}
+
+/// From the circle of the eye's body to the box of the monster's sensor, in design units.
+double gapBetween(const game::EyeHero& hero, const game::Monster& monster) {
+    const b2Fixture& eye = *hero.physicsBody->GetFixtureList();
+    const b2AABB sensor = monster.physicsBody->GetFixtureList()->GetAABB(0);
+    const b2Vec2 centre = hero.physicsBody->GetPosition();
+    const b2Vec2 nearest = b2Clamp(centre, sensor.lowerBound, sensor.upperBound);
+    const double apart = (centre - nearest).Length() - eye.GetShape()->m_radius;
+    return std::max(0.0, apart * game::PhysicsSystem::scale);
 }
 
 Outcome look(int frame) {
@@ -44,7 +59,8 @@ Outcome look(int frame) {
     Outcome outcome{.frame = frame,
                     .cloudsLeft = countRemaining<game::ZBox>(),
                     .beetlesLeft = countRemaining<game::Beetle>(),
-                    .eye = hero->position()};
+                    .eye = hero->position(),
+                    .gapToMonster = gapBetween(*hero, *monster)};
     G::forEach<game::Star>(
         [&](const game::Star& star) { outcome.stars += star.physicsBody == nullptr ? 1 : 0; });
     if (!hero->physicsBody->IsEnabled()) {
@@ -66,16 +82,23 @@ int threadCount() {
 
 }  // namespace
 
+bool Outcome::isBesideTheMonster() const {
+    return state == State::playing && gapToMonster < kNearTheMonster;
+}
+
 char Outcome::mark() const {
     if (state == State::won) return static_cast<char>('0' + stars);
-    return state == State::lost ? 'x' : '.';
+    if (state == State::lost) return 'x';
+    return isBesideTheMonster() ? '!' : '.';
 }
 
 std::string Outcome::text() const {
     const char* verb = state == State::won ? "won" : state == State::lost ? "lost" : "still playing";
     return std::string(verb) + " on frame " + std::to_string(frame) + " with " + std::to_string(stars) +
            " stars, the eye at " + std::to_string(std::lround(eye.x)) + " " +
-           std::to_string(std::lround(eye.y));
+           std::to_string(std::lround(eye.y)) +
+           (isBesideTheMonster() ? ", " + std::to_string(std::lround(gapToMonster)) + " from the monster"
+                                 : "");
 }
 
 Outcome attempt(const Solution& solution, const Watcher& watcher) {

@@ -17,9 +17,14 @@ struct Outcome {
     int cloudsLeft = 0;
     int beetlesLeft = 0;
     platform::Point eye;
+    /// From the eye's outline to the monster's sensor, in design units; 0 where they overlap.
+    double gapToMonster = 0;
 
     bool isPerfect() const { return state == State::won && stars == 3; }
-    /// One character: the stars of a win, 'x' for a loss, '.' for neither.
+    /// Whether the eye has come to a stop, untaken, so near the monster that it seems to have reached it.
+    bool isBesideTheMonster() const;
+    /// One character: the stars of a win, 'x' for a loss, '!' for an eye beside the monster at the end, '.'
+    /// for neither.
     char mark() const;
     std::string text() const;
 };
