@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameRun.h"
@@ -111,6 +114,40 @@ TEST(LevelBuilderTest, PinsHoldTheBalksUnderTheirPoints) {
         run.enter(row.layout);
         EXPECT_EQ(PhysicsSystem::world->GetJointCount(), row.joints) << row.name;
     }
+}
+
+/// How far apart, in design units, the two ends of the loosest joint of the level have been pulled.
+double loosestJoint() {
+    double loosest = 0;
+    for (b2Joint* joint = PhysicsSystem::world->GetJointList(); joint != nullptr; joint = joint->GetNext()) {
+        const Point a = PhysicsSystem::toDesign(joint->GetAnchorA());
+        const Point b = PhysicsSystem::toDesign(joint->GetAnchorB());
+        loosest = std::max(loosest, std::hypot(a.x - b.x, a.y - b.y));
+    }
+    return loosest;
+}
+
+TEST(LevelBuilderTest, TheLadleOfLevel14StaysOnItsPinWhenLetDownCloudByCloud) {
+    // Design units: well within the half thickness of a balk, so that no pin is seen beside its balk.
+    constexpr double kHeld = 4;
+    GameRun run;
+    run.enter(14);
+    int frame = 0;
+    double loosest = 0;
+    const auto runTo = [&](int until) {
+        for (; frame < until; ++frame) {
+            run.frames(1);
+            loosest = std::max(loosest, loosestJoint());
+        }
+    };
+    for (const auto& [at, cloud] : {std::pair{30, Point{595, 327}}, {180, {403, 197}}, {330, {461, 230}}}) {
+        runTo(at);
+        run.press(cloud);
+        runTo(at + 2);
+        run.release();
+    }
+    runTo(450);
+    EXPECT_LT(loosest, kHeld);
 }
 
 TEST(LevelBuilderTest, EachKindOfPinLetsItsBalksMoveInItsOwnWay) {
