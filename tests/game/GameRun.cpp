@@ -88,6 +88,10 @@ void GameRun::setLayout(const std::string& layout) {
 
 void GameRun::enter(const std::string& layout, int level) {
     setLayout(layout);
+    enter(level);
+}
+
+void GameRun::enter(int level) {
     ScreenFade::eventComplete.clear();
     ScreenFade::setStyle(std::make_shared<BasicStyle>());
     StateManager::targetState.reset();

@@ -37,6 +37,8 @@ public:
     void setLayout(const std::string& layout);
     /// Goes straight into a level with this layout. Its first frame has not run yet.
     void enter(const std::string& layout, int level = 1);
+    /// The same with the layout that the level has.
+    void enter(int level);
     /// The same, and waits until the lids are open and taps count.
     void play(const std::string& layout, int level = 1);
 

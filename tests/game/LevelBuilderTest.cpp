@@ -1,12 +1,17 @@
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameRun.h"
 #include "game/LevelManager.h"
 #include "game/Units.h"
 #include "game/objects/Box.h"
+#include "game/objects/JoiningPin.h"
 #include "game/objects/Pivot.h"
 #include "game/objects/Pivot2.h"
 #include "game/objects/PivotFree.h"
@@ -111,6 +116,90 @@ TEST(LevelBuilderTest, PinsHoldTheBalksUnderTheirPoints) {
         run.enter(row.layout);
         EXPECT_EQ(PhysicsSystem::world->GetJointCount(), row.joints) << row.name;
     }
+}
+
+/// The balks that hold the point, by their place in `G::woodBalks`.
+std::set<std::size_t> balksUnder(Point point) {
+    std::set<std::size_t> found;
+    for (std::size_t balk = 0; balk < G::woodBalks.size(); ++balk) {
+        if (G::woodBalks[balk]->physicsBody->GetFixtureList()->TestPoint(PhysicsSystem::toMetres(point))) {
+            found.insert(balk);
+        }
+    }
+    return found;
+}
+
+/// The balks that the world's joints at the point join, whichever pins made them.
+std::set<std::size_t> balksJoinedAt(Point point) {
+    // Design units: a joint's anchor and its pin's picture are placed from the same numbers.
+    constexpr double kSamePlace = 0.5;
+    const auto isAt = [&](const b2Vec2& anchor) {
+        const Point at = PhysicsSystem::toDesign(anchor);
+        return std::hypot(at.x - point.x, at.y - point.y) <= kSamePlace;
+    };
+    std::set<std::size_t> found;
+    for (b2Joint* joint = PhysicsSystem::world->GetJointList(); joint != nullptr; joint = joint->GetNext()) {
+        if (!isAt(joint->GetAnchorA()) && !isAt(joint->GetAnchorB())) continue;
+        for (std::size_t balk = 0; balk < G::woodBalks.size(); ++balk) {
+            const b2Body* body = G::woodBalks[balk]->physicsBody.get();
+            if (body == joint->GetBodyA() || body == joint->GetBodyB()) found.insert(balk);
+        }
+    }
+    return found;
+}
+
+/// How far apart, in design units, the two ends of the loosest joint of the level have been pulled.
+double loosestJoint() {
+    double loosest = 0;
+    for (b2Joint* joint = PhysicsSystem::world->GetJointList(); joint != nullptr; joint = joint->GetNext()) {
+        const Point a = PhysicsSystem::toDesign(joint->GetAnchorA());
+        const Point b = PhysicsSystem::toDesign(joint->GetAnchorB());
+        loosest = std::max(loosest, std::hypot(a.x - b.x, a.y - b.y));
+    }
+    return loosest;
+}
+
+TEST(LevelBuilderTest, EveryPinOfTheCourseJoinsTheBalksThatItIsDrawnOn) {
+    GameRun run;
+    for (int level = 1; level <= LevelManager::totalLevels; ++level) {
+        run.enter(level);
+        std::vector<const BasicObject*> pins;
+        G::forEach<Pivot>([&](const Pivot& pin) { pins.push_back(&pin); });
+        G::forEach<JoiningPin>([&](const JoiningPin& pin) { pins.push_back(&pin); });
+        for (const BasicObject* pin : pins) {
+            const Point drawn = scene::positionOf(*pin->graphicsBody);
+            const std::set<std::size_t> joined = balksJoinedAt(drawn);
+            const std::set<std::size_t> under = balksUnder(drawn);
+            EXPECT_FALSE(joined.empty())
+                << "level " << level << ": the pin at " << drawn.x << ", " << drawn.y << " holds nothing";
+            EXPECT_TRUE(std::ranges::includes(joined, under))
+                << "level " << level << ": the pin at " << drawn.x << ", " << drawn.y
+                << " lies on a balk that it does not hold";
+        }
+    }
+}
+
+TEST(LevelBuilderTest, TheLadleOfLevel14StaysOnItsPinWhenLetDownCloudByCloud) {
+    // Design units: well within the half thickness of a balk, so that no pin is seen beside its balk.
+    constexpr double kHeld = 4;
+    GameRun run;
+    run.enter(14);
+    int frame = 0;
+    double loosest = 0;
+    const auto runTo = [&](int until) {
+        for (; frame < until; ++frame) {
+            run.frames(1);
+            loosest = std::max(loosest, loosestJoint());
+        }
+    };
+    for (const auto& [at, cloud] : {std::pair{30, Point{595, 327}}, {180, {403, 197}}, {330, {461, 230}}}) {
+        runTo(at);
+        run.press(cloud);
+        runTo(at + 2);
+        run.release();
+    }
+    runTo(450);
+    EXPECT_LT(loosest, kHeld);
 }
 
 TEST(LevelBuilderTest, EachKindOfPinLetsItsBalksMoveInItsOwnWay) {
