@@ -203,4 +203,30 @@ TEST_P(NearMissTest, TheEyeIsTakenAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Each, NearMissTest, testing::ValuesIn(kNearMisses),
                          [](const testing::TestParamInfo<NearMiss>& info) { return info.param.name; });
 
+class OffSideTest : public testing::TestWithParam<platform::Size> {
+protected:
+    OffSideTest() { Store::open("levvv6")->data()["lev_27_unlocked"] = true; }
+
+    Course course{GetParam()};
+};
+
+// Let the hammer fall before the eye is on the tee, and it knocks the eye over the monster's head onto the
+// ground that runs on past the left of the screen, where it comes to rest.
+TEST_P(OffSideTest, AnEyeKnockedOffTheLeftOfLevel28IsLost) {
+    course.player.level(28);
+    course.player.play(
+        parseLine("wait 30; press 120 227; wait 2; release; wait 3; press 193 267; wait 2; release; "
+                  "wait 3; press 55 138; wait 2; release; wait 93; press 353 40; wait 2; release"));
+    course.player.wait(30 * 20);
+    EXPECT_EQ(course.levelsBuilt(), 2);
+    EXPECT_EQ(course.run.traced("analytics: end level"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OffSideTest,
+                         testing::Values(platform::Size{1024, 768}, platform::Size{1280, 720}),
+                         [](const testing::TestParamInfo<platform::Size>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/LevelManager.h"
 #include "game/SaturatingAdd.h"
 #include "game/Sounds.h"
+#include "game/Units.h"
 #include "game/achievements/AchManager.h"
 #include "game/objects/Cogwheel.h"
 #include "game/objects/EyeHero.h"
@@ -36,6 +37,11 @@ struct Limits {
 };
 
 constexpr Limits kEyeLimits{550, 150};
+
+/// Ground that meets a side runs on to fill a wide screen, so an eye can come to rest beyond the playfield,
+/// out of sight on a narrower one. Whatever the screen, an eye whose centre stays beyond a side of the 640
+/// for this long is lost; one that swings or bounces out and back in the meantime plays on.
+constexpr int kFramesOffSide = 2 * kFrameRate;
 
 /// This level cannot be won without its cogwheels, so it ends when one is lost and the eye has come to rest.
 constexpr int kCogwheelLevel = 20;
@@ -75,7 +81,8 @@ void LevelRules::apply() {
         lockEyeInSocket(*_hero, *_monster);
     }
     if (_hero != nullptr) {
-        const bool hasFallenOut = _monster != nullptr && kEyeLimits.areExceededBy(*_hero);
+        const bool hasFallenOut =
+            _monster != nullptr && (kEyeLimits.areExceededBy(*_hero) || hasStayedOffSide(*_hero));
         if (isStranded(*_hero) || hasFallenOut) fail();
     }
     if (_monster != nullptr) _monster->lick().follow(*_monster->graphicsBody);
@@ -184,6 +191,12 @@ bool LevelRules::isStranded(const EyeHero& hero) const {
     bool isWheelLost = false;
     G::forEach<Cogwheel>([&](const Cogwheel& wheel) { isWheelLost |= kCogwheelLimits.areExceededBy(wheel); });
     return isWheelLost;
+}
+
+bool LevelRules::hasStayedOffSide(const EyeHero& hero) {
+    const double x = hero.position().x;
+    _framesOffSide = x < 0 || x > kDesignWidth ? _framesOffSide + 1 : 0;
+    return _framesOffSide >= kFramesOffSide;
 }
 
 void LevelRules::fail() {

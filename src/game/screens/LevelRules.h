@@ -79,6 +79,9 @@ private:
     void victoryMonster(ZelActor& actor);
 
     bool isStranded(const EyeHero& hero) const;
+    /// Counts the frames in a row that the eye has spent beyond a side of the playfield, and says whether
+    /// they are enough to lose it.
+    bool hasStayedOffSide(const EyeHero& hero);
     void fail();
     void sadMonster(ZelActor& actor);
 
@@ -89,6 +92,7 @@ private:
     Phase _phase = Phase::playing;
     Exit _exit = Exit::none;
     int _currStars = 0;
+    int _framesOffSide = 0;
     std::vector<std::shared_ptr<zelkova::ZelSignalBinding>> _monsterListeners;
 };
 

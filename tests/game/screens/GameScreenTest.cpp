@@ -7,6 +7,7 @@
 #include "game/LevelManager.h"
 #include "game/Score.h"
 #include "game/Sounds.h"
+#include "game/Units.h"
 #include "game/achievements/AchManager.h"
 #include "game/objects/EyeHero.h"
 #include "game/objects/Monster.h"
@@ -147,6 +148,40 @@ TEST(GameScreenTest, ALostAttemptSaddensTheMonsterAndStartsAgain) {
         if (!row.isLost) continue;
         EXPECT_TRUE(run.until([] { return G::totalDeaths == 1; })) << row.name;
         EXPECT_TRUE(G::first<EyeHero>()->physicsBody->IsEnabled()) << row.name;
+    }
+}
+
+TEST(GameScreenTest, AnEyeThatStaysBeyondASideIsLostOnEveryScreenButOneThatSwingsBackPlaysOn) {
+    struct Case {
+        const char* name;
+        std::string layout;
+        bool isLost;
+    };
+    const std::string monster = "place monster x=320 y=100\n";
+    for (const platform::Size screen : {platform::Size{640, 480}, {1280, 720}, {2560, 1080}}) {
+        GameRun run({.screen = screen});
+        for (const Case& row : {
+                 Case{"resting left",
+                      monster + "place platform x=-40 y=235 size=60x20\nplace hero x=-40 y=200", true},
+                 Case{"resting right",
+                      monster + "place platform x=690 y=235 size=60x20\nplace hero x=690 y=200", true},
+                 Case{"swinging", monster + "place spider x=30 y=150\nplace hero x=-60 y=150", false},
+             }) {
+            const std::string name = row.name + (" on " + std::to_string(screen.width));
+            run.enter(row.layout);
+            bool wasBeyond = false;
+            bool wasBack = false;
+            EXPECT_EQ(run.until([&] {
+                const double x = G::first<EyeHero>()->position().x;
+                wasBeyond |= x < 0 || x > kDesignWidth;
+                wasBack |= wasBeyond && x > 0 && x < kDesignWidth;
+                return !run.shown("mc_TargetSad").empty();
+            }),
+                      row.isLost)
+                << name;
+            EXPECT_TRUE(wasBeyond) << name;
+            EXPECT_EQ(wasBack, !row.isLost) << name;
+        }
     }
 }
 
