@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "game/G.h"
+#include "game/Units.h"
 #include "game/objects/Beetle.h"
 #include "game/objects/EyeHero.h"
 #include "game/objects/Monster.h"
@@ -32,6 +33,8 @@ using game::G;
 constexpr int kFramesOfPatience = 600;
 /// The eye lies on the monster's picture when it is this near its sensor, in design units.
 constexpr double kNearTheMonster = 25;
+/// Design units a frame: slower than this, the eye has come to a stop, or all but.
+constexpr double kRestSpeed = 1;
 
 template <class Object>
 int countRemaining() {
@@ -86,10 +89,15 @@ bool Outcome::isBesideTheMonster() const {
     return state == State::playing && gapToMonster < kNearTheMonster;
 }
 
+bool Outcome::isOffSide() const {
+    return state == State::playing && eyeSpeed < kRestSpeed && (eye.x < 0 || eye.x > game::kDesignWidth);
+}
+
 char Outcome::mark() const {
     if (state == State::won) return static_cast<char>('0' + stars);
     if (state == State::lost) return 'x';
-    return isBesideTheMonster() ? '!' : '.';
+    if (isBesideTheMonster()) return '!';
+    return isOffSide() ? 'o' : '.';
 }
 
 std::string Outcome::text() const {
@@ -98,7 +106,8 @@ std::string Outcome::text() const {
            " stars, the eye at " + std::to_string(std::lround(eye.x)) + " " +
            std::to_string(std::lround(eye.y)) +
            (isBesideTheMonster() ? ", " + std::to_string(std::lround(gapToMonster)) + " from the monster"
-                                 : "");
+                                 : "") +
+           (isOffSide() ? ", at rest off a side" : "");
 }
 
 Outcome attempt(const Solution& solution, const Watcher& watcher) {
@@ -112,7 +121,9 @@ Outcome attempt(const Solution& solution, const Watcher& watcher) {
     while (outcome.state == Outcome::State::playing && outcome.frame < lastFrame) {
         for (; next != inputs.end() && next->frame <= outcome.frame; ++next) player.perform(next->command);
         player.wait(1);
+        const platform::Point before = outcome.eye;
         outcome = look(outcome.frame + 1);
+        outcome.eyeSpeed = std::hypot(outcome.eye.x - before.x, outcome.eye.y - before.y);
         if (watcher) watcher(outcome);
     }
     player.release();

@@ -19,12 +19,17 @@ struct Outcome {
     platform::Point eye;
     /// From the eye's outline to the monster's sensor, in design units; 0 where they overlap.
     double gapToMonster = 0;
+    /// How far the eye moved in the last frame, in design units.
+    double eyeSpeed = 0;
 
     bool isPerfect() const { return state == State::won && stars == 3; }
     /// Whether the eye has come to a stop, untaken, so near the monster that it seems to have reached it.
     bool isBesideTheMonster() const;
-    /// One character: the stars of a win, 'x' for a loss, '!' for an eye beside the monster at the end, '.'
-    /// for neither.
+    /// Whether the eye has come to a stop, untaken, with its centre beyond a side of the playfield, where a
+    /// narrow screen does not show it.
+    bool isOffSide() const;
+    /// One character: the stars of a win, 'x' for a loss, '!' for an eye beside the monster at the end, 'o'
+    /// for one at rest off a side, '.' for none of these.
     char mark() const;
     std::string text() const;
 };
