@@ -8,6 +8,12 @@ namespace game {
 constexpr double kDesignWidth = 640;
 constexpr double kDesignHeight = 480;
 
+/// Whether a point at this x lies beyond the left or the right side of the layout, where a 4:3 screen
+/// shows nothing.
+constexpr bool isBeyondASide(double x) {
+    return x < 0 || x > kDesignWidth;
+}
+
 /// The game is made for this many frames a second.
 constexpr int kFrameRate = 30;
 

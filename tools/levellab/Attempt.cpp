@@ -90,7 +90,7 @@ bool Outcome::isBesideTheMonster() const {
 }
 
 bool Outcome::isOffSide() const {
-    return state == State::playing && eyeSpeed < kRestSpeed && (eye.x < 0 || eye.x > game::kDesignWidth);
+    return state == State::playing && eyeSpeed < kRestSpeed && game::isBeyondASide(eye.x);
 }
 
 char Outcome::mark() const {

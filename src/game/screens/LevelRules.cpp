@@ -194,8 +194,7 @@ bool LevelRules::isStranded(const EyeHero& hero) const {
 }
 
 bool LevelRules::hasStayedOffSide(const EyeHero& hero) {
-    const double x = hero.position().x;
-    _framesOffSide = x < 0 || x > kDesignWidth ? _framesOffSide + 1 : 0;
+    _framesOffSide = isBeyondASide(hero.position().x) ? _framesOffSide + 1 : 0;
     return _framesOffSide >= kFramesOffSide;
 }
 
